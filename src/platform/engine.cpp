@@ -1,0 +1,351 @@
+#include "platform/engine.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "platform/device.h"
+#include "platform/engine_modules.h"
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "platform/input_script.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/services.h"
+#include "platform/time.h"
+
+namespace crease {
+
+using Clock = std::chrono::steady_clock;
+
+static Engine* g_engine = nullptr;
+static Clock::time_point g_processStart = Clock::now();
+
+void Engine::markProcessStart() { g_processStart = Clock::now(); }
+
+struct Engine::Loop {
+  std::unique_ptr<InputScriptPlayer> script;
+  double scriptEnd = 0;
+  int64_t frameLimit = -1;
+  float physicsAccumulator = 0;
+  Clock::time_point lastFrame;
+  Clock::time_point startWall;
+  std::vector<double> logicMs, renderMs;
+  double startupMs = -1;
+  bool stop = false;
+  std::vector<std::string> shotsDue;
+};
+
+Engine::Engine(RunOptions options, GameDefinition game)
+    : options_(std::move(options)), game_(std::move(game)), loop_(std::make_unique<Loop>()) {
+  g_engine = this;
+}
+
+Engine::~Engine() {
+  if (g_engine == this) g_engine = nullptr;
+}
+
+Engine& Engine::current() { return *g_engine; }
+
+KvStore& Engine::store() {
+  if (g_engine && g_engine->store_) return *g_engine->store_;
+  static std::unique_ptr<KvStore> memory = KvStore::open({});  // tests without an engine
+  return *memory;
+}
+
+static std::filesystem::path exeDir() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : p.parent_path();
+}
+
+static std::string valueJson(const KvStore::Value& v) {
+  if (auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(&v)) return nlohmann::json(*f).dump();
+  return std::get<std::string>(v);
+}
+
+int Engine::queryStore() {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(options_.dataDir.empty() ? defaultDataDir() : options_.dataDir) / "profile.db";
+  // Queries only read: a copy of the file is opened, so nothing (not even a corrupt file) is touched.
+  std::error_code ec;
+  fs::path scratch;
+  std::unique_ptr<KvStore> store;
+  if (fs::exists(file, ec)) {
+    char tmpl[] = "/tmp/crease-query-XXXXXX";
+    if (const char* d = mkdtemp(tmpl)) {
+      scratch = d;
+      fs::copy_file(file, scratch / "profile.db", ec);
+      if (fs::exists(file.string() + "-wal")) fs::copy_file(file.string() + "-wal", scratch / "profile.db-wal", ec);
+      store = KvStore::open(scratch / "profile.db");
+    }
+  }
+  if (!store) store = KvStore::open({});
+  struct Cleanup {
+    fs::path dir;
+    ~Cleanup() {
+      std::error_code e;
+      if (!dir.empty()) fs::remove_all(dir, e);
+    }
+  } cleanup{scratch};
+  if (!options_.getKey.empty()) {
+    auto v = store->get(options_.getKey);
+    if (!v) {
+      std::cerr << "no such key: " << options_.getKey << "\n";
+      return 1;
+    }
+    std::cout << valueJson(*v) << "\n";
+    return 0;
+  }
+  nlohmann::ordered_json all = nlohmann::ordered_json::object();
+  for (const auto& e : store->entries()) {
+    if (auto* i = std::get_if<int32_t>(&e.value)) all[e.key] = {{"type", "int"}, {"value", *i}};
+    else if (auto* f = std::get_if<float>(&e.value)) all[e.key] = {{"type", "float"}, {"value", *f}};
+    else all[e.key] = {{"type", "string"}, {"value", std::get<std::string>(e.value)}};
+  }
+  std::cout << all.dump(2) << "\n";
+  return 0;
+}
+
+bool Engine::start(std::string* error) {
+  spdlog::set_level(options_.verbose ? spdlog::level::debug : spdlog::level::warn);
+  Time::reset();
+  Input::reset();
+  Gui::reset();
+  Device::clearQuit();
+  Device::setHeadless(options_.headless);
+  Random::seed(options_.seed ? *options_.seed
+                             : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+  const auto base = exeDir();
+  Resources::setRoots({base / "assets", base / "data"});
+
+  const std::filesystem::path dataDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+  store_ = KvStore::open(dataDir / "profile.db");
+  SecureClock::open(dataDir / "clock.json");
+
+  DisplayConfig dc;
+  dc.width = options_.width;
+  dc.height = options_.height;
+  dc.mode = !options_.headless ? DisplayConfig::Mode::Window
+            : options_.screenshotDir.empty() ? DisplayConfig::Mode::None
+                                             : DisplayConfig::Mode::Offscreen;
+  std::string why;
+  display_ = Display::create(dc, &why);
+  if (!display_) {
+    if (error) *error = why;
+    return false;
+  }
+  const Vec2 sz = display_->size();
+  Screen::setSize(static_cast<int>(sz.x), static_cast<int>(sz.y));
+
+  if (!options_.inputFile.empty()) {
+    std::ifstream in(options_.inputFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    ParsedScript parsed = parseInputScript(ss.str());
+    if (parsed.error) {
+      if (error) *error = options_.inputFile + ": " + parsed.error->message;
+      return false;
+    }
+    loop_->scriptEnd = parsed.events.empty() ? 0 : parsed.events.back().at;
+    loop_->script = std::make_unique<InputScriptPlayer>(std::move(parsed.events));
+  }
+  if (!options_.screenshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.screenshotDir, ec);
+  }
+  if (options_.frames) loop_->frameLimit = *options_.frames;
+  else if (options_.headless && !loop_->script && !options_.autoplay) loop_->frameLimit = 600;
+
+  scene_ = std::make_unique<Scene>();
+  if (game_.registerComponents) game_.registerComponents();
+  const std::string first = options_.scene.empty() ? game_.firstScene : options_.scene;
+  scene_->loadSceneNow(first);
+  loop_->startWall = loop_->lastFrame = Clock::now();
+  return true;
+}
+
+void Engine::takeScreenshot(const std::string& name) {
+  if (options_.screenshotDir.empty()) return;
+  display_->renderer().screenshot(std::filesystem::path(options_.screenshotDir) / (name + ".png"));
+}
+
+// The frame, in this order (every component of the scene is called in creation order):
+//  1. events: window events (quit, pause, resume), the input script's due events, then Input rolls.
+//  2. clock: game time advances by the frame time times the time scale (headless: 1/60 s a frame).
+//  3. physics: fixed steps of 0.01 s of game time; each runs every fixedUpdate, then moves the bodies
+//     and dispatches the contacts of that step. No step runs at time scale 0.
+//  4. frame updates: pending starts, then every update.
+//  5. delayed routines and repeating calls that are due.
+//  6. clip animation.
+//  7. late updates (the camera follows what moved).
+//  8. sound sources, adverts and purchases.
+//  9. 3D render of the enabled cameras.
+// 10. the GUI pass: every onGUI (the game's dispatcher draws last), then the GUI over the 3D view.
+// 11. present, and the screenshots the script asked for in this frame.
+// 12. end of frame: destroyed objects go, a requested scene load happens.
+bool Engine::runFrame() {
+  Loop& L = *loop_;
+  const auto t0 = Clock::now();
+
+  // 1. events
+  const DisplayEvents ev = display_->pollEvents();
+  if (ev.quit) L.stop = true;
+  if (ev.paused) scene_->broadcastPause(true);
+  if (ev.resumed) scene_->broadcastPause(false);
+  float dt = 1.0f / 60.0f;
+  if (!options_.headless) {
+    dt = std::clamp(std::chrono::duration<float>(t0 - L.lastFrame).count(), 0.0f, 0.1f);
+  }
+  L.lastFrame = t0;
+  const double nextUnscaled = Time::unscaledTime() + dt;
+  if (L.script) {
+    auto due = L.script->advance(nextUnscaled, display_->size());
+    for (auto& s : due.shots) L.shotsDue.push_back(s);
+    if (due.quit) L.stop = true;
+  }
+  Input::beginFrame(static_cast<int>(display_->size().y), nextUnscaled);
+
+  // 2. clock
+  Time::beginFrame(dt);
+  if (game_.beforeFrame) game_.beforeFrame();
+
+  // 3. physics
+  L.physicsAccumulator += Time::deltaTime();
+  int steps = 0;
+  while (L.physicsAccumulator >= Time::kFixedDeltaTime && steps < 8) {
+    Time::setInFixedStep(true);
+    scene_->fixedUpdate();
+    modules::physicsStep(Time::kFixedDeltaTime);
+    Time::setInFixedStep(false);
+    L.physicsAccumulator -= Time::kFixedDeltaTime;
+    ++steps;
+  }
+  if (steps == 8) L.physicsAccumulator = 0;  // a long stall is not caught up
+
+  // 4-8.
+  scene_->update();
+  Scheduler::instance().tick();
+  modules::animate(Time::deltaTime());
+  scene_->lateUpdate();
+  modules::updateAudio(Time::unscaledDeltaTime());
+  Adverts::tick(Time::unscaledTime());
+  InAppPurchases::tick();
+
+  // 9. 3D
+  const auto t1 = Clock::now();
+  Renderer& r = display_->renderer();
+  r.beginFrame(display_->size());
+  r.renderScene(*scene_);
+  const auto t2 = Clock::now();
+
+  // 10. GUI
+  Gui::beginPass(display_->size());
+  {
+    const auto list = scene_->liveComponents();
+    for (Component* c : list) {
+      if (c->isPendingDestroy() || !c->isActiveAndEnabled()) continue;
+      Gui::beginCall();
+      c->onGUI();
+      Gui::endCall();
+    }
+  }
+  Gui::endPass();
+  const auto t3 = Clock::now();
+  if (L.startupMs < 0) L.startupMs = std::chrono::duration<double, std::milli>(t3 - g_processStart).count();
+
+  // 11.
+  r.renderGui(Gui::drawList());
+  r.endFrame();
+  display_->present();
+  for (const auto& s : L.shotsDue) takeScreenshot(s);
+  L.shotsDue.clear();
+  const auto t4 = Clock::now();
+
+  // 12.
+  scene_->endOfFrame();
+
+  const auto t5 = Clock::now();
+  L.logicMs.push_back(std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2) + (t5 - t4)).count());
+  L.renderMs.push_back(std::chrono::duration<double, std::milli>((t2 - t1) + (t4 - t3)).count());
+
+  if (Device::quitRequested()) L.stop = true;
+  if (L.frameLimit >= 0 && Time::frameCount() >= L.frameLimit) L.stop = true;
+  if (options_.headless && !options_.frames) {
+    if (L.script && L.script->finished() && Time::unscaledTime() > L.scriptEnd + 1.0 && !options_.autoplay)
+      L.stop = true;
+    if (game_.finished && game_.finished()) L.stop = true;
+  }
+  return !L.stop;
+}
+
+static double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+void Engine::writeReport() {
+  if (options_.reportFile.empty()) return;
+  Loop& L = *loop_;
+  nlohmann::ordered_json j;
+  j["frames"] = Time::frameCount();
+  j["game_seconds"] = Time::timeAsDouble();
+  j["wall_seconds"] = std::chrono::duration<double>(Clock::now() - L.startWall).count();
+  nlohmann::json game = nlohmann::json::object();
+  if (game_.fillReport) game_.fillReport(game);
+  for (auto& [k, v] : game.items()) j[k] = v;
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  j["timing"] = {{"startup_ms", L.startupMs},
+                 {"logic_ms_p50", percentile(L.logicMs, 0.5)},
+                 {"logic_ms_p99", percentile(L.logicMs, 0.99)},
+                 {"render_ms_p50", percentile(L.renderMs, 0.5)},
+                 {"render_ms_p99", percentile(L.renderMs, 0.99)},
+                 {"peak_rss_mb", static_cast<double>(ru.ru_maxrss) / 1024.0}};
+  std::ofstream out(options_.reportFile, std::ios::trunc);
+  out << j.dump(2) << "\n";
+  if (!out) spdlog::error("report {} could not be written", options_.reportFile);
+}
+
+void Engine::shutdown() {
+  if (scene_) {
+    scene_->broadcastQuit();
+    scene_->clear();
+  }
+  Scheduler::instance().clear();
+  modules::resetPhysics();
+  modules::resetAnimation();
+  modules::resetAudio();
+  if (store_) store_->flush();
+  SecureClock::save();
+  Resources::clear();
+  scene_.reset();
+  display_.reset();
+}
+
+int Engine::run() {
+  if (!options_.getKey.empty() || options_.dumpStore) return queryStore();
+  std::string error;
+  if (!start(&error)) {
+    std::cerr << "crease: " << error << "\n";
+    return 2;
+  }
+  while (runFrame()) {
+  }
+  writeReport();
+  shutdown();
+  return 0;
+}
+
+}  // namespace crease

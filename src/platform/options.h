@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the game (see README): run modes, test inputs, and the store queries.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace crease {
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<uint64_t> seed;
+  std::string dataDir;  // empty: the user's data folder
+  int width = 960;
+  int height = 640;
+  std::string inputFile;
+  bool autoplay = false;
+  int tournaments = 1;
+  std::string screenshotDir;
+  std::string reportFile;
+  std::string getKey;
+  bool dumpStore = false;
+  std::string scene;   // viewer: load this scene instead of the first one
+  std::string camera;  // viewer: render from this camera object only
+  bool verbose = false;
+};
+
+// Parses argv. On --help or a bad argument returns the exit code to use (message already printed).
+std::optional<int> parseOptions(int argc, char** argv, RunOptions& out);
+
+// The user's data folder: $XDG_DATA_HOME/crease or ~/.local/share/crease.
+std::string defaultDataDir();
+
+}  // namespace crease

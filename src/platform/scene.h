@@ -1,0 +1,117 @@
+#pragma once
+// The live scene: owns every object, runs the lifecycle calls, finds objects, loads scenes by name,
+// and keeps the objects that survive scene loads.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/game_object.h"
+
+namespace crease {
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  static Scene& current();
+
+  const std::string& name() const { return name_; }
+
+  GameObject* createObject(std::string name, Transform* parent = nullptr);
+  // Builds an object tree from a template file (data/<path>.json); nullptr (logged) when it is missing or bad.
+  GameObject* instantiate(const std::string& templatePath, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
+  // Copies a data-built object (and its children) from its data; components then get copyFrom().
+  GameObject* instantiate(GameObject& original, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
+
+  // Marks the object (and its children) or component; removed at the end of the frame, or after `delay`
+  // seconds of game time.
+  void destroy(Object* target, float delay = 0);
+  void dontDestroyOnLoad(GameObject* object);
+  bool survivesLoad(const GameObject* object) const;
+
+  // Lookups over live objects. find() and the tag lookups see active objects only.
+  GameObject* find(std::string_view nameOrPath) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+  // Includes inactive objects.
+  GameObject* findIncludingInactive(std::string_view name) const;
+  const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+
+  // First live component of exactly class T (not a subclass), on an active object.
+  template <class T>
+  T* findObjectOfExactType() const {
+    for (Component* c : components_)
+      if (!c->isPendingDestroy() && typeid(*c) == typeid(T) && c->gameObject().activeInHierarchy())
+        return static_cast<T*>(c);
+    return nullptr;
+  }
+  template <class T>
+  T* findObjectOfType() const {
+    for (Component* c : components_)
+      if (!c->isPendingDestroy() && c->gameObject().activeInHierarchy())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (!c->isPendingDestroy() && c->gameObject().activeInHierarchy())
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+
+  // Scene loading: takes effect at the end of the frame. Returns false when no such scene file exists.
+  bool loadScene(const std::string& sceneName);
+  bool isLoading() const { return !pendingScene_.empty(); }
+  // Loads now (start-up, tests). Throws nothing; a bad file is logged and leaves an empty scene.
+  bool loadSceneNow(const std::string& sceneName);
+  // Builds objects from a scene document into the current scene (tests, tools). Throws DataError.
+  void buildFromJson(const nlohmann::json& doc, const std::string& sourceName);
+  void clear();
+
+  // The engine loop.
+  void runPendingStarts();
+  void fixedUpdate();
+  void update();
+  void lateUpdate();
+  void onGUI();
+  void broadcastPause(bool paused);
+  void broadcastQuit();
+  void endOfFrame();  // destroys marked objects, then performs a pending scene load
+
+  // Hooks of the engine's other modules.
+  std::function<void(Component&)> onComponentAdded;
+  std::function<void(Component&)> onComponentRemoved;
+  std::function<void(const nlohmann::json&)> onSceneSettings;  // the "settings" block of a scene file
+  std::vector<Component*> liveComponents() const { return components_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct Builder;
+  void adopt(std::shared_ptr<GameObject> object);
+  void registerComponent(Component* c);
+  void awakeIfActive(Component* c);
+  void notifyActivation(GameObject& object, bool active);
+  void markDestroyed(GameObject& object);
+  void destroyMarked();
+  void doLoad(const std::string& sceneName);
+
+  std::string name_;
+  std::string pendingScene_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; valid until end of frame removes them
+  std::vector<Component*> pendingStart_;
+  std::vector<uint64_t> persistent_;
+  bool anyMarked_ = false;
+};
+
+}  // namespace crease
