@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "platform/audio/audio.h"
 #include "platform/device.h"
 #include "platform/engine_modules.h"
 #include "platform/gui.h"
@@ -59,6 +60,14 @@ KvStore& Engine::store() {
   if (g_engine && g_engine->store_) return *g_engine->store_;
   static std::unique_ptr<KvStore> memory = KvStore::open({});  // tests without an engine
   return *memory;
+}
+
+// Every component type of the engine's modules that scene files may name.
+static void registerPlatformComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerAudioComponents();
 }
 
 static std::filesystem::path exeDir() {
@@ -166,7 +175,9 @@ bool Engine::start(std::string* error) {
   if (options_.frames) loop_->frameLimit = *options_.frames;
   else if (options_.headless && !loop_->script && !options_.autoplay) loop_->frameLimit = 600;
 
+  Audio::useDevice(!options_.headless);
   scene_ = std::make_unique<Scene>();
+  registerPlatformComponents();
   if (game_.registerComponents) game_.registerComponents();
   const std::string first = options_.scene.empty() ? game_.firstScene : options_.scene;
   scene_->loadSceneNow(first);

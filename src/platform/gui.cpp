@@ -104,6 +104,7 @@ void pushTexture(const Rect& sr, const std::shared_ptr<Texture>& tex, const Rect
   it.color = tinted(Color::white(), dimmed);
   it.texture = tex;
   it.border = border;
+  it.borderScale = matrixScale();
   it.texturePath = tex->path();
   st().building.items.push_back(std::move(it));
 }

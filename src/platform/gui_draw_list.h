@@ -20,6 +20,7 @@ struct GuiDrawItem {
   // Texture: the picture, and the part of it (0..1) to show; border for nine-slice backgrounds.
   std::shared_ptr<Texture> texture;
   RectOffset border;
+  Vec2 borderScale{1, 1};   // screen pixels per picture pixel of the border (the GUI matrix's scale)
   std::string texturePath;  // resource path, for inspection
   // Text: one line per entry, laid out in rect with the anchor; fontPixels is the rendered em size.
   std::string text;

@@ -19,8 +19,11 @@ Scene::~Scene() {
 }
 
 Scene& Scene::current() {
-  static Scene fallback;  // only used when no engine made one (unit tests of single modules)
-  return g_current ? *g_current : fallback;
+  if (g_current) return *g_current;
+  // Only used when no engine made one (unit tests of single modules). Built only here: its
+  // constructor makes it the current scene, which must not replace a live engine scene.
+  static Scene fallback;
+  return fallback;
 }
 
 GameObject* Scene::createObject(std::string name, Transform* parent) {

@@ -1,0 +1,19 @@
+#pragma once
+// The audio module's set-up: which backend plays the sounds, and the registration of its components.
+
+namespace crease {
+
+class Audio {
+ public:
+  // Whether sounds go to the sound device (a game in a window) or are only timed (headless, tests; the
+  // default). The device opens on the first play; if it cannot, that is logged once and play goes on
+  // silently. Call it before anything plays; resetAudio() returns to the silent default.
+  static void useDevice(bool on);
+  // The device is open and playing (false before the first play, when silent, or after it failed).
+  static bool deviceOpen();
+};
+
+// AudioSource, for scene files.
+void registerAudioComponents();
+
+}  // namespace crease
