@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "platform/anim/anim_module.h"
 #include "platform/audio/audio.h"
 #include "platform/device.h"
 #include "platform/engine_modules.h"
@@ -68,6 +69,7 @@ static void registerPlatformComponents() {
   if (done) return;
   done = true;
   registerAudioComponents();
+  registerAnimComponents();
 }
 
 static std::filesystem::path exeDir() {
