@@ -14,6 +14,7 @@
 
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio.h"
+#include "platform/physics/physics.h"
 #include "platform/device.h"
 #include "platform/engine_modules.h"
 #include "platform/gui.h"
@@ -70,6 +71,7 @@ static void registerPlatformComponents() {
   done = true;
   registerAudioComponents();
   registerAnimComponents();
+  registerPhysicsComponents();
 }
 
 static std::filesystem::path exeDir() {
