@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes the figure rigs and templates (data/Prefabs/Figures, data/Toss) from one description."""
+import json, os, sys
+
+DATA = os.environ.get("CREASE_DATA", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data"))
+
+SKIN = {"color": [0.80, 0.60, 0.45, 1], "shader": "lit"}
+SHOE = {"color": [0.93, 0.93, 0.93, 1], "shader": "lit"}
+DARK = {"color": [0.12, 0.12, 0.14, 1], "shader": "lit"}
+WOOD = {"color": [0.86, 0.74, 0.50, 1], "shader": "lit"}
+GRIP = {"color": [0.15, 0.15, 0.15, 1], "shader": "lit"}
+BALL = {"color": [0.75, 0.08, 0.08, 1], "shader": "lit"}
+HAT = {"color": [0.95, 0.94, 0.88, 1], "shader": "lit"}
+TROUSERS_UMPIRE = {"color": [0.22, 0.23, 0.27, 1], "shader": "lit"}
+
+
+def part(name, mesh, material, pos=(0, 0, 0), scale=(1, 1, 1), rot=None):
+    o = {"name": name, "position": list(pos), "scale": list(scale),
+         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": material}]}
+    if rot:
+        o["rotation"] = list(rot)
+    return o
+
+
+def bone(name, pos, parts=(), children=()):
+    return {"name": name, "position": list(pos), "children": list(parts) + list(children)}
+
+
+def rig(kind):
+    """kind: dict with kit, props, trousers, head ('helmet'|'cap'|'hat'|None), pads, bat, gloves, ball."""
+    kit, props = kind["kit"], kind["props"]
+    trousers = kind.get("trousers", kit)
+    gloves = kind.get("gloves")
+
+    def hand(side):
+        s = -1 if side == "L" else 1
+        parts = []
+        if gloves == "keeper":
+            parts.append(part("Glove", "cube", props, (0, -0.16, 0.02), (0.3, 0.36, 0.3)))
+        elif gloves == "batting":
+            parts.append(part("Glove", "cube", props, (0, -0.14, 0), (0.2, 0.3, 0.24)))
+        else:
+            parts.append(part("Palm", "cube", SKIN, (0, -0.13, 0), (0.16, 0.26, 0.2)))
+        extra = []
+        if side == "R" and kind.get("bat"):
+            extra.append({"name": "Bat", "position": [0, -0.12, 0], "children": [
+                part("Handle", "cylinder", GRIP, (0, -0.25, 0), (0.1, 0.4, 0.1)),
+                part("Blade", "cube", WOOD, (0, -1.45, 0.02), (0.32, 1.6, 0.14)),
+                part("Toe", "cube", WOOD, (0, -2.22, 0.02), (0.3, 0.06, 0.12)),
+            ]})
+        if side == "R" and kind.get("ball"):
+            extra.append(part("HandBall", "sphere", BALL, (0, -0.3, 0.08), (0.22, 0.22, 0.22)))
+        return bone("Hand_" + side, (0, -0.82, 0), parts, extra)
+
+    def arm(side):
+        s = -1 if side == "L" else 1
+        sleeve = kind.get("sleeve", kit)
+        return bone("Shoulder_" + side, (0.22 * s, 0.58, 0), [], [
+            bone("UpperArm_" + side, (0.38 * s, 0, 0),
+                 [part("Sleeve", "capsule", sleeve, (0, -0.42, 0), (0.3, 0.5, 0.3))], [
+                bone("LowerArm_" + side, (0, -0.92, 0),
+                     [part("Forearm", "capsule", kind.get("forearm", SKIN), (0, -0.4, 0), (0.24, 0.46, 0.24))],
+                     [hand(side)])])])
+
+    def leg(side):
+        s = -1 if side == "L" else 1
+        shin = [part("Shin", "capsule", trousers, (0, -0.6, 0), (0.3, 0.66, 0.3))]
+        if kind.get("pads"):
+            shin.append(part("Pad", "cube", props, (0, -0.62, 0.1), (0.4, 1.3, 0.24)))
+            shin.append(part("Knee roll", "cube", props, (0, -0.02, 0.14), (0.42, 0.3, 0.22)))
+        return bone("UpperLeg_" + side, (0.3 * s, -0.08, 0),
+                    [part("Thigh", "capsule", trousers, (0, -0.62, 0), (0.38, 0.68, 0.38))], [
+            bone("LowerLeg_" + side, (0, -1.25, 0), shin, [
+                bone("Foot_" + side, (0, -1.22, 0),
+                     [part("Shoe", "cube", kind.get("shoe", SHOE), (0, -0.1, 0.16), (0.3, 0.2, 0.66))])])])
+
+    head_parts = [part("Face", "sphere", SKIN, (0, 0.32, 0.02), (0.58, 0.68, 0.6)),
+                  part("Nose", "cube", SKIN, (0, 0.3, 0.32), (0.08, 0.12, 0.08))]
+    head = kind.get("head")
+    if head == "helmet":
+        helmet = kind.get("helmet", props)
+        head_parts += [part("Helmet", "sphere", helmet, (0, 0.44, -0.02), (0.68, 0.56, 0.7)),
+                       part("Peak", "cube", helmet, (0, 0.5, 0.34), (0.6, 0.05, 0.22)),
+                       part("Grille", "cube", GRIP, (0, 0.18, 0.36), (0.5, 0.3, 0.04))]
+    elif head == "cap":
+        head_parts += [part("Cap", "sphere", props, (0, 0.5, -0.02), (0.62, 0.4, 0.64)),
+                       part("Peak", "cube", props, (0, 0.5, 0.34), (0.46, 0.04, 0.3))]
+    elif head == "hat":
+        head_parts += [part("Crown", "cylinder", HAT, (0, 0.6, 0), (0.56, 0.14, 0.56)),
+                       part("Brim", "cylinder", HAT, (0, 0.5, 0), (0.95, 0.02, 0.95))]
+    else:
+        head_parts += [part("Hair", "sphere", DARK, (0, 0.42, -0.04), (0.6, 0.5, 0.6))]
+
+    torso = [part("Torso", "cube", kit, (0, 0.3, 0), (0.95, 0.68, 0.46))]
+    if kind.get("coat"):
+        torso.append(part("Coat tail", "cube", kit, (0, -0.55, 0), (0.98, 0.55, 0.5)))
+    hips = bone("Hips", (0, 2.75, 0), [part("Pelvis", "cube", trousers, (0, -0.02, 0), (0.8, 0.42, 0.44))], [
+        bone("Spine", (0, 0.3, 0), [part("Waist", "cube", kit, (0, 0.26, 0), (0.8, 0.56, 0.42))], [
+            bone("Chest", (0, 0.55, 0), torso, [
+                bone("Neck", (0, 0.72, 0), [part("Throat", "cylinder", SKIN, (0, 0.08, 0), (0.22, 0.12, 0.22))], [
+                    bone("Head", (0, 0.2, 0), head_parts)]),
+                arm("L"), arm("R")])]),
+        leg("L"), leg("R")])
+    return {"name": "Body", "children": [hips]}
+
+
+PLAYER = {"kit": "Materials/PlayerKit", "props": "Materials/PlayerProps"}
+OPPONENT = {"kit": "Materials/OpponentKit", "props": "Materials/OpponentProps"}
+RUNNER = {"kit": "Materials/RunnerKit", "props": "Materials/RunnerProps"}
+FIELDING = {"kit": "Materials/FielderKit", "props": "Materials/FielderProps"}
+
+RIGS = {
+    "Batsman": dict(PLAYER, head="helmet", helmet="Materials/PlayerHelmetProps", pads=True, bat=True,
+                    gloves="batting"),
+    "OpponentBatsman": dict(OPPONENT, head="helmet", helmet="Materials/OpponentHelmetProps", pads=True, bat=True,
+                            gloves="batting"),
+    "Runner": dict(RUNNER, head="helmet", helmet="Materials/RunnerHelmet", pads=True, bat=True, gloves="batting"),
+    "Bowler": dict(FIELDING, head=None, ball=True),
+    "Fielder": dict(FIELDING, head="cap", ball=True),
+    "WicketKeeper": dict(FIELDING, head="helmet", helmet="Materials/WicketkeeperHelmet", pads=True, gloves="keeper",
+                         ball=True),
+    # The umpire wears the material the match dresses at the toss and at every reset of the field.
+    "Umpire": {"kit": "Materials/Cricket_Umpire_01", "props": "Materials/Cricket_Umpire_01", "trousers": TROUSERS_UMPIRE,
+               "head": "hat", "coat": True, "shoe": DARK},
+    "Captain": dict(PLAYER, head="cap"),
+    "OpponentCaptain": dict(OPPONENT, head="cap"),
+}
+
+BATSMAN_CLIPS = ["bat_idle", "bat_take_guard", "bat_stance", "bat_hook", "bat_leg_glance", "bat_bye_area",
+                 "bat_late_cut", "bat_square_cut", "bat_cover_drive", "bat_off_drive", "bat_straight_drive",
+                 "bat_on_drive", "bat_big_shot", "bat_pull", "bat_hook_bounce", "bat_pull_bounce",
+                 "bat_leg_glance_bounce", "bat_square_cut_bounce", "bat_late_cut_bounce", "bat_defend", "bat_leave",
+                 "bat_return", "bat_run", "bat_ground_bat", "bat_turn_back", "bat_back_up", "bat_disappointed",
+                 "bat_walk"]
+FIGURES = {
+    # name: (rig, body clips, default clip, clips of the figure object itself)
+    "Batsman": ("Batsman", BATSMAN_CLIPS, "bat_idle", []),
+    "OpponentBatsman": ("OpponentBatsman", BATSMAN_CLIPS, "bat_idle", []),
+    "Runner": ("Runner", BATSMAN_CLIPS, "bat_idle", []),
+    "Bowler": ("Bowler", ["bowl_idle", "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through",
+                          "bowl_walk_back"], "bowl_idle",
+               ["bowler_runup_pace_left", "bowler_runup_spin_left", "bowler_runup_pace_right",
+                "bowler_runup_spin_right"]),
+    "Fielder": ("Fielder", ["field_idle", "field_run", "field_throw", "walk", "field_appeal", "field_throw_near",
+                            "field_catch", "field_dive_left", "field_dive_right", "field_underarm", "field_wait"],
+                "field_idle", []),
+    "WicketKeeper": ("WicketKeeper", ["keep_idle", "keep_catch_right", "keep_catch_left", "keep_dive_right",
+                                      "keep_dive_left", "keep_stump_right", "keep_stump_left", "keep_get_ready",
+                                      "keep_appeal", "run", "keep_catch_jump"], "keep_idle", []),
+    "Umpire": ("Umpire", ["ump_idle", "ump_six", "ump_out", "ump_no_ball", "ump_wide", "ump_bye", "ump_four",
+                          "ump_not_out", "ump_leg_bye", "ump_third_umpire", "ump_power_play", "ump_free_hit"],
+               "ump_idle", []),
+    "Captain": ("Captain", ["idle", "walk"], "idle", []),
+    "OpponentCaptain": ("OpponentCaptain", ["idle", "walk"], "idle", []),
+}
+
+TOSS = {
+    "Toss - Umpire": ("Umpire", ["ump_toss", "ump_idle"], "ump_toss"),
+    "Toss - Player_Captain": ("Captain", ["toss_watch", "idle"], "toss_watch"),
+    "Toss -Opponent_Captain": ("OpponentCaptain", ["toss_watch", "idle"], "toss_watch"),
+}
+
+
+def animation(clips, default=None):
+    a = {"type": "Animation", "clips": ["clips/" + c for c in clips]}
+    if default:
+        a["playAutomatically"] = "clips/" + default
+    return a
+
+
+def dump(o, indent=0):
+    """One line per leaf object; objects with children open a block."""
+    pad = "  " * indent
+    if "children" not in o:
+        return pad + json.dumps(o)
+    head = {k: v for k, v in o.items() if k != "children"}
+    inner = json.dumps(head)[1:-1]
+    kids = ",\n".join(dump(c, indent + 2) for c in o["children"])
+    return (pad + "{" + inner + (", " if inner else "") + '"children": [\n' + kids + "\n" + pad + "]}")
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = dump(doc) + "\n"
+    json.loads(text)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    figdir = os.path.join(DATA, "Prefabs/Figures")
+    for name, kind in RIGS.items():
+        write(os.path.join(figdir, "Rigs", name + ".json"), rig(kind))
+    for name, (rigname, clips, default, rootclips) in FIGURES.items():
+        write(os.path.join(figdir, name + ".json"), {
+            "name": name, "components": [animation(rootclips)],
+            "children": [{"name": "Body", "template": "Prefabs/Figures/Rigs/" + rigname,
+                          "components": [animation(clips, default)]}]})
+    for name, (rigname, clips, default) in TOSS.items():
+        # No state machine drives these: the figure itself is the rig and plays its clip.
+        write(os.path.join(DATA, "Toss", name + ".json"), {
+            "name": name, "template": "Prefabs/Figures/Rigs/" + rigname, "components": [animation(clips, default)]})
+
+
+main()
