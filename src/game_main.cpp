@@ -1,10 +1,79 @@
 #include "game_main.h"
 
+#include <nlohmann/json.hpp>
+
+#include "audio/my_sound_manager.h"
+#include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/gui.h"
+#include "platform/scene_data.h"
+#include "shell/game_manager.h"
+#include "shell/game_state_handler.h"
+#include "shell/in_game_controller.h"
+#include "shell/match_placeholder.h"
+#include "shell/match_report.h"
+#include "store/store.h"
+#include "ui/sprite_gui_loading.h"
 
 namespace crease {
 
-void registerGameComponents() {}
+namespace {
+// A rectangle of the last GUI pass back in the 960 by 640 units the screens lay out in.
+nlohmann::json virtualRect(const Rect& r) {
+  const float sx = 960.0f / static_cast<float>(Screen::width()),
+              sy = 640.0f / static_cast<float>(Screen::height());
+  auto round1 = [](float v) { return std::round(v * 10.0f) / 10.0f; };
+  return {round1(r.x * sx), round1(r.y * sy), round1(r.width * sx), round1(r.height * sy)};
+}
+
+std::string pictureName(const std::string& path) {
+  const std::string prefix = "TEXTURES/";
+  return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+}
+
+nlohmann::json lastGuiPass() {
+  nlohmann::json labels = nlohmann::json::array(), pictures = nlohmann::json::array(),
+                 buttons = nlohmann::json::array();
+  for (const GuiDrawItem& it : Gui::drawList().items) {
+    switch (it.kind) {
+      case GuiDrawItem::Kind::Text:
+        labels.push_back({{"text", it.text}, {"rect", virtualRect(it.rect)}});
+        break;
+      case GuiDrawItem::Kind::Texture:
+        pictures.push_back({{"name", pictureName(it.texturePath)}, {"rect", virtualRect(it.rect)}});
+        break;
+      case GuiDrawItem::Kind::Button:
+      case GuiDrawItem::Kind::Toggle:
+        buttons.push_back({{"picture", pictureName(it.normalPicture)},
+                           {"rect", virtualRect(it.rect)},
+                           {"enabled", it.enabled}});
+        break;
+      default:
+        break;
+    }
+  }
+  return {{"labels", labels}, {"pictures", pictures}, {"buttons", buttons}};
+}
+}  // namespace
+
+void registerGameComponents() {
+  ComponentRegistry::add<GameManager>("GameManager");
+  ComponentRegistry::add<MySoundManager>("MySoundManager");
+  ComponentRegistry::add<Store>("Store");
+  ComponentRegistry::add<SpriteGUILoading>("SpriteGUILoading");
+  ComponentRegistry::add<MatchPlaceholder>("MatchPlaceholder");
+}
+
+void fillGameReport(nlohmann::json& report) {
+  report["game_state"] = gameStateName(GameStateHandler::currentState());
+  const InGamecontroller* match = InGamecontroller::SharedInstance();
+  report["ingame_state"] = inGameStateName(match ? match->currentState : INGAME_STATES::NONE);
+  report["coins"] = Engine::store().getInt("TotalCoinsEarned");
+  report["matches"] = MatchReport::all();
+  const GameManager* gm = GameManager::SharedInstance();
+  report["loading"] = gm && gm->isLoading;
+  report["gui"] = lastGuiPass();
+}
 
 int runGame(int argc, char** argv) {
   RunOptions options;
@@ -12,6 +81,7 @@ int runGame(int argc, char** argv) {
   GameDefinition game;
   game.firstScene = "MainMenu";
   game.registerComponents = registerGameComponents;
+  game.fillReport = fillGameReport;
   Engine engine(std::move(options), std::move(game));
   return engine.run();
 }

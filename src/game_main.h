@@ -1,10 +1,15 @@
 #pragma once
-// The game's entry: registers its components with the engine and runs it.
+// The game's entry: registers its components with the engine, adds its part of the run report, and runs.
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace crease {
 
 int runGame(int argc, char** argv);
 // Registers every game component type by its name (scene files refer to them).
 void registerGameComponents();
+// The game's fields of the run report: game_state, ingame_state, coins, matches, and what the last GUI
+// pass showed (labels, pictures and buttons in virtual units), so a scripted run can see the screen.
+void fillGameReport(nlohmann::json& report);
 
 }  // namespace crease

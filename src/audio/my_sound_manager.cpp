@@ -1,0 +1,130 @@
+#include "audio/my_sound_manager.h"
+
+#include <array>
+#include <string>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace crease {
+
+namespace {
+constexpr float kSourceVolume = 0.1f;
+constexpr float kMasterVolumeOn = 0.5f;
+
+constexpr std::array<std::string_view, kSoundClipCount> kClipNames = {
+    "BUTTON_CLICK",
+    "BALL_HIT",
+    "CROWD_HIGH",
+    "CROWD_MEDIUM",
+    "INGAME_CROWD_MUSIC",
+    "UMPIRE_FOUR",
+    "COMMENTARY_UMPIRE_OUT",
+    "UMPIRE_SIX",
+    "MAIN_MENU",
+    "YOU_WIN",
+    "YOU_LOST",
+    "COMMENTARY_INTRO",
+    "COMMENTARY_FOUR_ONE",
+    "COMMENTARY_FOUR_TWO",
+    "COMMENTARY_FOUR_THREE",
+    "COMMENTARY_FOUR_FOUR",
+    "COMMENTARY_SIX_ONE",
+    "COMMENTARY_SIX_TWO",
+    "COMMENTARY_SIX_THREE",
+    "COMMENTARY_SIX_FOUR",
+    "COMMENTARY_CATCHOUT",
+    "COMMENTARY_OUT_ONE",
+    "COMMENTARY_OUT_TWO",
+    "SPLASH_SOUND",
+    "ROCKET_SOUND",
+    "YOUWIN_CROWD",
+    "POWERUP_LOST",
+};
+}  // namespace
+
+std::string_view soundClipName(SOUND_CLIP clip) {
+  const int v = static_cast<int>(clip);
+  return v >= 0 && v < kSoundClipCount ? kClipNames[static_cast<size_t>(v)] : std::string_view{};
+}
+
+MySoundManager* MySoundManager::SharedInstance() {
+  if (!shared_) shared_.reset(Scene::current().findObjectOfExactType<MySoundManager>());
+  return shared_.get();
+}
+
+void MySoundManager::awake() {
+  soundON = Engine::store().getInt("soundON") == 0;
+}
+
+std::shared_ptr<AudioClip> MySoundManager::clipFor(SOUND_CLIP clip) {
+  const int key = static_cast<int>(clip);
+  auto it = SoundClip_.find(key);
+  if (it != SoundClip_.end()) return it->second;
+  auto loaded = Resources::load<AudioClip>("SOUNDS/" + std::string(soundClipName(clip)));
+  if (loaded) SoundClip_[key] = loaded;  // a missing resource stores nothing
+  return loaded;
+}
+
+void MySoundManager::playSound(SOUND_CLIP clip, GameObject* soundObject, bool loop) {
+  MySoundManager* self = SharedInstance();
+  if (!soundObject || !self || !self->soundON) return;
+  auto* source = soundObject->getComponent<AudioSource>();
+  if (!source) source = soundObject->addComponent<AudioSource>();
+  source->loop = loop;
+  source->volume = kSourceVolume;
+  source->setEnabled(true);
+  auto loaded = self->clipFor(clip);
+  if (!loaded) return;
+  if (!loop) source->stop();
+  // A loop already under way on this object is not restarted, whatever clip is asked for.
+  if (source->isPlaying()) return;
+  source->setClip(loaded);
+  // Clicks are heard in the pause menu, at their own volume.
+  const bool click = clip == SOUND_CLIP::BUTTON_CLICK;
+  source->ignoreListenerPause = click;
+  source->ignoreListenerVolume = click;
+  source->volume = kSourceVolume;
+  source->play();
+}
+
+void MySoundManager::StopSound(SOUND_CLIP clip, GameObject* soundObject) {
+  MySoundManager* self = SharedInstance();
+  if (soundObject) {
+    if (auto* source = soundObject->getComponent<AudioSource>()) source->stop();
+    if (self) self->startRoutine(self->releaseNextFrame(Ref<GameObject>(soundObject)));
+  }
+  if (self) self->SoundClip_.erase(static_cast<int>(clip));
+}
+
+Routine MySoundManager::releaseNextFrame(Ref<GameObject> object) {
+  co_await NextFrame{};
+  GameObject* go = object.get();
+  if (!go) co_return;
+  auto* source = go->getComponent<AudioSource>();
+  if (!source || source->isPlaying()) co_return;
+  source->stop();
+  if (const auto& c = source->clip()) c->releaseSamples();
+  source->setClip(nullptr);
+}
+
+void MySoundManager::setSoundMode(bool on) {
+  soundON = on;
+  Engine::store().setInt("soundON", on ? 0 : 1);
+  AudioListener::setVolume(on ? kMasterVolumeOn : 0.0f);
+}
+
+void MySoundManager::PauseSound() {
+  AudioListener::setPause(true);
+  AudioListener::setVolume(0);
+}
+
+void MySoundManager::ResumeSound() {
+  AudioListener::setPause(false);
+  AudioListener::setVolume(kMasterVolumeOn);
+}
+
+}  // namespace crease

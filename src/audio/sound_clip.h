@@ -1,0 +1,43 @@
+#pragma once
+// SOUND_CLIP: the sound-effect catalogue; each name is also the clip's file name under SOUNDS/.
+
+#include <string_view>
+
+namespace crease {
+
+enum class SOUND_CLIP : int {
+  BUTTON_CLICK,
+  BALL_HIT,
+  CROWD_HIGH,
+  CROWD_MEDIUM,
+  INGAME_CROWD_MUSIC,
+  UMPIRE_FOUR,
+  COMMENTARY_UMPIRE_OUT,
+  UMPIRE_SIX,
+  MAIN_MENU,
+  YOU_WIN,
+  YOU_LOST,
+  COMMENTARY_INTRO,
+  COMMENTARY_FOUR_ONE,
+  COMMENTARY_FOUR_TWO,
+  COMMENTARY_FOUR_THREE,
+  COMMENTARY_FOUR_FOUR,
+  COMMENTARY_SIX_ONE,
+  COMMENTARY_SIX_TWO,
+  COMMENTARY_SIX_THREE,
+  COMMENTARY_SIX_FOUR,
+  COMMENTARY_CATCHOUT,
+  COMMENTARY_OUT_ONE,
+  COMMENTARY_OUT_TWO,
+  SPLASH_SOUND,
+  ROCKET_SOUND,
+  YOUWIN_CROWD,
+  POWERUP_LOST,
+};
+
+inline constexpr int kSoundClipCount = 27;
+
+// The value's name ("BALL_HIT"); empty for a value outside the enumeration.
+std::string_view soundClipName(SOUND_CLIP clip);
+
+}  // namespace crease

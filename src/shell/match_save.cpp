@@ -1,0 +1,124 @@
+// The menu side of the unfinished match: the save written on the way into a match, the resume offer on
+// the main menu, and the discard of a save the player does not want.
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+#include "shell/game_manager.h"
+#include "shell/game_state_handler.h"
+#include "ui/ui.h"
+
+namespace crease {
+
+namespace {
+KvStore& prefs() {
+  return Engine::store();
+}
+constexpr size_t kRecordFields = 26;
+
+bool recordComplete(const std::string& key) {
+  const std::string text = prefs().getString(key);
+  return !text.empty() && splitFields(text, '-').size() == kRecordFields;
+}
+}  // namespace
+
+// The settings copies and both squads, player by player: written by the match save code.
+void GameManager::SaveData() {}
+
+// Rebuilds the squads of the saved match and enters its scene: the match save code fills this in.
+void GameManager::GetData() {}
+
+void GameManager::OnApplicationKill() {
+  saveGroupTable();
+  prefs().flush();
+  if (isPlayingTournament) {
+    prefs().setInt("TisShowGameSaveDataPopup", 1);
+    prefs().setInt("isPlayingTournamentSET", 1);
+    prefs().setInt("GroupNormal", 1);
+  }
+  prefs().setInt("isShowGameSaveDataPopup", 1);
+  SaveData();
+  prefs().setInt("isBattingOnlySET", prefs().getInt("isBattingOnly"));
+  prefs().setInt("isBowlingOnlySET", prefs().getInt("isBowlingOnly"));
+  prefs().setInt("isBattingBowlingSET", prefs().getInt("isBattingBowling"));
+  prefs().setInt("isPlayerBattingSET", prefs().getInt("isPlayerBatting"));
+}
+
+bool GameManager::hasResumableMatch() const {
+  if (prefs().getInt(DataPrefix + "isShowGameSaveDataPopup") != 1) return false;
+  // A save with a missing or short player record cannot be restored, so it is not offered.
+  for (int n = 0; n < kSquadSize; ++n)
+    if (!recordComplete(DataPrefix + "player" + std::to_string(n)) ||
+        !recordComplete(DataPrefix + "opponent" + std::to_string(n)))
+      return false;
+  return true;
+}
+
+void GameManager::GameDataSave_Popup() {
+  ui::isBackKeyPressed = false;
+  Gui::setEnabled(true);
+  IngameFlag = true;
+  if (DataPrefix == "T") lastPlayedString = "Tournament";
+  ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_TRANSPERANCY);
+  ui::DrawTexture(206, 110, 547, 360, IMAGE_TYPE::WC_TEX_COMMON_FRAME_BG);
+  ui::Label(285, 140, 390, 280,
+            "Do You Want to Continue with \n\n\n previous " + lastPlayedString + " played?", 24,
+            Color::white(), TextAnchor::MiddleCenter);
+  if (ui::Button(329, 359, 152, 68, IMAGE_TYPE::WC_BTN_YES_NORMAL, IMAGE_TYPE::WC_BTN_YES_NORMAL)) {
+    resumeOfferDue_ = false;
+    GetData();
+    prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  } else if (ui::Button(486, 359, 152, 68, IMAGE_TYPE::WC_BTN_NO_NORMAL, IMAGE_TYPE::WC_BTN_NO_ACTIVE)) {
+    resumeOfferDue_ = false;
+    ui::isBackKeyPressed = false;
+    ResetMatchData();
+    IngameFlag = false;  // the next match is a new one, not this discarded save
+  }
+}
+
+void GameManager::ResetMatchData() {
+  ui::isBackKeyPressed = false;
+  Total_Coins = prefs().getInt("Initial_coin");
+  if (prefs().getInt(DataPrefix + "CoinsAdded") == 0) GetTotal_Runs_InGame();
+  ResetNormalMatchPrefs();
+  prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+  if (DataPrefix == "T") {
+    prefs().setInt("isPlayingTournamentSET", 0);
+    prefs().setInt("ShowTournamentTeamSelectScreen", 0);
+    TournamentplayerTeamIndex = 0;
+  }
+  LoadSelectedPlayMode();
+  prefs().setInt("TournamentSelected", 0);
+}
+
+void GameManager::GetTotal_Runs_InGame() {
+  isBattingOnly = prefs().getInt(DataPrefix + "isBattingOnlySET") != 0;
+  isBowlingOnly = prefs().getInt(DataPrefix + "isBowlingOnlySET") != 0;
+  isBattingBowling = prefs().getInt(DataPrefix + "isBattingBowlingSET") != 0;
+  bool playerBatted = isBattingOnly;
+  if (isBattingBowling) {
+    isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBattingSET") != 0;
+    prefs().setInt(DataPrefix + "isPlayerBatting", isPlayerBatting ? 1 : 0);
+    playerBatted = isPlayerBatting;
+  }
+  if (playerBatted) Total_Runs += prefs().getInt(DataPrefix + "CurrentMatchRunsSET");
+  prefs().setInt("Total_Runs", Total_Runs);
+}
+
+void GameManager::LoadSelectedPlayMode() {
+  if (DataPrefix != "T" || prefs().getInt("TournamentSelected") != 1) return;
+  IngameFlag = false;
+  isPlayingWeekly_Tournament = false;
+  isFunMode = false;
+  if (Total_Coins < 0) {
+    GameStateHandler::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    return;
+  }
+  isPlayingTournament = true;
+  prefs().setInt("TisBattingOnly", 0);
+  prefs().setInt("TisBowlingOnly", 0);
+  prefs().setInt("TisBattingBowling", 1);
+  prefs().setInt("ShowTournamentTeamSelectScreen", 0);
+  GameStateHandler::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
+}
+
+}  // namespace crease

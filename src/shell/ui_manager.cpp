@@ -1,0 +1,91 @@
+#include "shell/ui_manager.h"
+
+#include "platform/device.h"
+#include "platform/game_object.h"
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "shell/game_manager.h"
+#include "shell/game_state_handler.h"
+#include "shell/shared_instance.h"
+#include "ui/ui.h"
+
+namespace crease {
+
+namespace {
+using S = GAME_STATE;
+bool isOneOf(S s, std::initializer_list<S> list) {
+  for (S x : list)
+    if (x == s) return true;
+  return false;
+}
+}  // namespace
+
+UIManager* UIManager::SharedInstance() {
+  return sharedInstanceOf(shared_);
+}
+
+void UIManager::setTimeScale(float value) {
+  if (GameManager* gm = GameManager::SharedInstance()) gm->setTimeScale(value);
+}
+
+void UIManager::update() {
+  if (Input::backKeyDown() && !isOneOf(GameStateHandler::currentState(), {S::LOADING, S::HELP, S::SETTINGS}))
+    ui::isBackKeyPressed = true;
+  // The spinner turns while the loading overlay shows.
+  if (GameManager* gm = GameManager::SharedInstance())
+    if (Transform* spinner = gm->transform().find("LoadingSpinner"))
+      if (spinner->gameObject().activeSelf() != gm->isLoading) spinner->gameObject().setActive(gm->isLoading);
+}
+
+void UIManager::onGUI() {
+  ui::setGUIScale();
+  if (store_popup_exit) Gui::setEnabled(false);  // the screen shows underneath but does not react
+  // A copy: the routine may switch the state, and the new routine runs from the next pass on.
+  if (const CurrentState routine = GameStateHandler::currentRoutine()) routine();
+
+  const S state = GameStateHandler::currentState();
+  bool keepPopUpHidden = false;
+  if (ui::isBackKeyPressed) {
+    if (isOneOf(state, {S::SETTINGS, S::LOADING})) {
+      store_popup_exit = false;
+      keepPopUpHidden = true;
+    } else if (state == S::MAIN_MENU) {
+      store_popup_exit = true;
+      ++backkeypresscount;
+      ui::isBackKeyPressed = false;
+      setTimeScale(0);
+    } else if (!isOneOf(state, {S::HELP, S::PAUSE_TO_MAIN_MENU})) {
+      setTimeScale(0);  // the flag stays for the state's routine to take in a later pass
+    }
+  }
+  if (!keepPopUpHidden && store_popup_exit) {
+    Gui::setEnabled(true);
+    drawExitPopUp();
+    if (store_popup_exit && backkeypresscount >= 2) {
+      store_popup_exit = false;
+      backkeypresscount = 0;
+      setTimeScale(1);
+    }
+  }
+  GameManager* gm = GameManager::SharedInstance();
+  if (gm && gm->isLoading) {
+    ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_COMMON_BG);
+    ui::DrawTexture(0, 480, 960, 57, IMAGE_TYPE::WC_TEX_LOADING_SCREEN);
+  }
+}
+
+void UIManager::drawExitPopUp() {
+  ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_COMMON_BG);
+  ui::DrawTexture(206, 119, 547, 423, IMAGE_TYPE::WC_TEX_COMMON_FRAME_BG);
+  ui::Label(275, 225, 423, 250, "Do you want to exit from the game ? ", 36, Color::white(),
+            TextAnchor::UpperCenter);
+  if (ui::Button(323, 427, 124, 55, IMAGE_TYPE::WC_BTN_YES_NORMAL, IMAGE_TYPE::WC_BTN_YES_ACTIVE))
+    Device::quit();
+  if (ui::Button(514, 427, 124, 55, IMAGE_TYPE::WC_BTN_NO_NORMAL, IMAGE_TYPE::WC_BTN_NO_ACTIVE)) {
+    store_popup_exit = false;
+    backkeypresscount = 0;
+    setTimeScale(1);
+  }
+}
+
+}  // namespace crease

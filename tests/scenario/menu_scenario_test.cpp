@@ -1,0 +1,202 @@
+// Runs the real game headless as a player would: timed taps from a script, then the run report and the
+// profile store read back with the game's own store queries.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace crease {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exitCode = -1;
+  nlohmann::json report;
+};
+
+struct MenuScenario : ::testing::Test {
+  fs::path dir;
+  int runs = 0;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() / ("crease-menu-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "profile");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void freshProfile() {
+    fs::remove_all(dir / "profile");
+    fs::create_directories(dir / "profile");
+  }
+
+  static std::string binary() { return std::string(CREASE_BINARY_DIR) + "/crease"; }
+
+  static std::string capture(const std::string& command, int* code) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buf{};
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    *code = ::pclose(pipe);
+    return out;
+  }
+
+  // Plays a script against the profile of this test; the profile stays for the next run.
+  GameRun play(const std::string& script) {
+    const fs::path scriptFile = dir / ("script" + std::to_string(runs) + ".txt");
+    const fs::path reportFile = dir / ("report" + std::to_string(runs) + ".json");
+    ++runs;
+    std::ofstream(scriptFile) << script;
+    GameRun r;
+    capture(binary() + " --headless --seed 3 --data-dir " + (dir / "profile").string() + " --input " +
+                scriptFile.string() + " --report " + reportFile.string() + " 2>&1",
+            &r.exitCode);
+    std::ifstream in(reportFile);
+    if (in) r.report = nlohmann::json::parse(in, nullptr, false);
+    return r;
+  }
+  std::string get(const std::string& key) {
+    int code = 0;
+    std::string out =
+        capture(binary() + " --data-dir " + (dir / "profile").string() + " --get '" + key + "'", &code);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return code == 0 ? out : "<absent>";
+  }
+
+  static bool hasLabel(const nlohmann::json& report, const std::string& text) {
+    for (const auto& l : report["gui"]["labels"]) {
+      std::string t = l["text"];
+      for (char& c : t)
+        if (c == '\n') c = ' ';
+      while (!t.empty() && t.back() == ' ') t.pop_back();  // wrapped lines keep no trailing space
+      if (t == text) return true;
+    }
+    return false;
+  }
+  static const nlohmann::json* labelAt(const nlohmann::json& report, const std::string& text) {
+    for (const auto& l : report["gui"]["labels"])
+      if (l["text"] == text) return &l["rect"];
+    return nullptr;
+  }
+  static bool hasPicture(const nlohmann::json& report, const std::string& name) {
+    for (const auto& p : report["gui"]["pictures"])
+      if (p["name"] == name) return true;
+    return false;
+  }
+};
+
+// Coordinates of the 960 by 640 layout: the middle of each button a player taps.
+constexpr const char* kClaim = "699 412";
+constexpr const char* kTournament = "225 315";
+constexpr const char* kSettings = "525 318";
+constexpr const char* kTapToPlay = "483 342";
+constexpr const char* kBack = "85 586";
+constexpr const char* kContinue = "865 586";
+constexpr const char* kRightArrow = "700 336";
+constexpr const char* kTenOvers = "495 510";
+constexpr const char* kHard = "772 520";
+constexpr const char* kYes = "385 438";
+
+std::string at(double t, const std::string& what) {
+  std::ostringstream s;
+  s << "at " << t << " " << what << "\n";
+  return s.str();
+}
+std::string tapAt(double t, const char* where) {
+  return at(t, std::string("tap ") + where);
+}
+
+TEST_F(MenuScenario, AFreshProfileOffersDayOneAndClaimingItLeaves1200) {
+  GameRun first = play(at(0.5, "quit"));
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.report["game_state"], "DAILY_BONUS");
+  EXPECT_EQ(first.report["coins"], 1000);
+  const auto* today = labelAt(first.report, "TODAY");
+  ASSERT_TRUE(today);
+  EXPECT_EQ((*today)[0], 145) << "today is the first slot";
+
+  GameRun claimed = play(tapAt(0.5, kClaim) + at(1.5, "quit"));
+  EXPECT_EQ(claimed.report["game_state"], "MAIN_MENU");
+  EXPECT_EQ(claimed.report["coins"], 1200);
+  EXPECT_TRUE(hasLabel(claimed.report, "1200")) << "the main menu's counter";
+  EXPECT_EQ(get("TotalCoinsEarned"), "1200");
+  EXPECT_EQ(get("GameFirstStart"), "2");
+
+  GameRun again = play(at(0.5, "quit"));
+  EXPECT_EQ(again.report["game_state"], "MAIN_MENU") << "no second bonus on the same day";
+}
+
+TEST_F(MenuScenario, TheControlModeChosenInSettingsSurvivesARestart) {
+  play(tapAt(0.5, kClaim) + tapAt(1.0, kSettings) + tapAt(1.5, kTapToPlay) + tapAt(2.0, kBack) +
+       at(2.5, "quit"));
+  EXPECT_EQ(get("controlCount"), "1");
+  GameRun again = play(tapAt(0.5, kSettings) + at(1.0, "quit"));
+  EXPECT_EQ(again.report["game_state"], "SETTINGS");
+  EXPECT_TRUE(hasPicture(again.report, "WC_TEX_SETTINGS_TAPTOPLAY_ACTIVE"));
+  EXPECT_TRUE(hasPicture(again.report, "WC_TEX_SETTINGS_SWIPE_NORMAL"));
+}
+
+TEST_F(MenuScenario, ANewTournamentReachesTheMatchSceneAndItsProgressSurvivesARestart) {
+  const std::string toMatch = tapAt(0.5, kClaim) + tapAt(1.0, kTournament) + tapAt(1.5, kRightArrow) +
+                              tapAt(2.0, kRightArrow) + tapAt(2.5, kContinue) + tapAt(3.0, kContinue) +
+                              tapAt(3.5, kTenOvers) + tapAt(4.0, kHard) + tapAt(4.5, kContinue);
+  GameRun match = play(toMatch + at(4.8, "quit"));
+  ASSERT_EQ(match.exitCode, 0);
+  EXPECT_EQ(match.report["game_state"], "INGAME");
+  EXPECT_EQ(match.report["loading"], true);
+  EXPECT_TRUE(hasPicture(match.report, "WC_TEX_LOADING_SCREEN"));
+  EXPECT_EQ(get("TournamentplayerTeamIndex"), "2") << "SOUTH AFRICA";
+  EXPECT_EQ(get("TournamentOppenentTeamIndex"), "0") << "INDIA first";
+  EXPECT_EQ(get("TotalOversToPlay"), "10");
+  EXPECT_EQ(get("DifficultyIndex"), "2");
+  EXPECT_EQ(get("ShowTournamentTeamSelectScreen"), "1");
+  EXPECT_EQ(get("DataPrefix"), "");
+
+  GameRun offer = play(tapAt(0.5, kTournament) + at(1.0, "quit"));
+  EXPECT_EQ(offer.report["game_state"], "GROUP_POINTS_TABLE");
+  EXPECT_TRUE(hasLabel(offer.report, "Do you want to continue with same team?"));
+  EXPECT_TRUE(hasPicture(offer.report, "WC_TEX_GROUP_A_TEXT"));
+
+  GameRun kept = play(tapAt(0.5, kTournament) + tapAt(1.0, kYes) + tapAt(1.5, kContinue) + at(2.0, "quit"));
+  EXPECT_EQ(kept.report["game_state"], "TOUR_TEAMS_MATCH");
+  EXPECT_TRUE(hasPicture(kept.report, "WC_FLAG_SOUTH_AFRICA_209x237"));
+  EXPECT_TRUE(hasPicture(kept.report, "WC_FLAG_INDIA_209x237"));
+  EXPECT_EQ(get("TournamentplayerTeamIndex"), "2");
+}
+
+TEST_F(MenuScenario, TheMatchSceneClearsTheOverlayAndLeadsBackToTheMainMenu) {
+  const std::string toMatch = tapAt(0.5, kClaim) + tapAt(1.0, kTournament) + tapAt(1.5, kContinue) +
+                              tapAt(2.0, kContinue) + tapAt(2.5, kContinue);
+  GameRun waiting = play(toMatch + at(4.5, "quit"));
+  EXPECT_EQ(waiting.report["game_state"], "INGAME");
+  EXPECT_EQ(waiting.report["loading"], false);
+  EXPECT_TRUE(hasLabel(waiting.report, "The match is being prepared"));
+
+  freshProfile();
+  GameRun back = play(toMatch + tapAt(4.5, "479 460") + at(5.5, "quit"));
+  EXPECT_EQ(back.report["game_state"], "MAIN_MENU");
+  EXPECT_TRUE(hasLabel(back.report, "1200"));
+  EXPECT_TRUE(hasPicture(back.report, "WC_BTN_TOURNAMENT_NORMAL"));
+}
+
+TEST_F(MenuScenario, TheBackKeyOnTheMainMenuAsksBeforeQuitting) {
+  GameRun asked = play(tapAt(0.5, kClaim) + at(1.0, "back") + at(1.5, "quit"));
+  EXPECT_TRUE(hasLabel(asked.report, "Do you want to exit from the game ?"));
+  GameRun quit = play(at(0.5, "back") + tapAt(1.0, "385 454") + at(5.0, "quit"));  // the bonus is claimed
+  ASSERT_EQ(quit.exitCode, 0);
+  EXPECT_LT(quit.report["game_seconds"].get<double>(), 2.0) << "YES ended the game";
+}
+
+}  // namespace
+}  // namespace crease

@@ -1,0 +1,147 @@
+#pragma once
+// A menu scene for tests: a game manager with its sound manager and store on a fresh in-memory profile,
+// the build's pictures, and frames run in the engine's order with taps and back presses in between.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/my_sound_manager.h"
+#include "game_main.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/engine_modules.h"
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/time.h"
+#include "shell/game_manager.h"
+#include "shell/game_state_handler.h"
+#include "shell/match_report.h"
+#include "store/store.h"
+#include "ui/image_textures.h"
+#include "ui/ui.h"
+
+namespace crease::testing {
+
+inline void resetGameStatics(int width = 960, int height = 640) {
+  Engine::store().deleteAll();
+  GameStateHandler::reset();
+  ui::reset();
+  Input::reset();
+  Gui::reset();
+  Time::reset();
+  Scheduler::instance().clear();
+  ImageTextures::ReleaseAllImages();
+  SecureClock::reset();
+  SecureClock::open({});
+  Device::clearQuit();
+  modules::resetAudio();
+  Random::seed(7);
+  Screen::setSize(width, height);
+  Resources::setRoots({std::string(CREASE_BINARY_DIR) + "/assets", std::string(CREASE_BINARY_DIR) + "/data"});
+  registerGameComponents();  // the menu and match scenes name them
+}
+
+struct MenuFixture : ::testing::Test {
+  std::unique_ptr<Scene> scene;
+  GameManager* gm = nullptr;
+  double now = 0;
+  int screenWidth = 960, screenHeight = 640;
+
+  void SetUp() override {
+    resetGameStatics(screenWidth, screenHeight);
+    scene = std::make_unique<Scene>();
+    prepareProfile();
+    GameObject* go = scene->createObject("GameManager");
+    gm = go->addComponent<GameManager>();
+    go->addComponent<MySoundManager>();
+    go->addComponent<Store>();
+    frame();  // start-up runs in the first frame, as in the game
+  }
+  void TearDown() override { scene.reset(); }
+  // Keys a test wants in the store before the game manager starts.
+  virtual void prepareProfile() {}
+
+  // One frame in the engine's order: input, clock, updates, routines, the GUI pass, end of frame.
+  void frame() {
+    now += 1.0 / 60.0;
+    Input::beginFrame(Screen::height(), now);
+    Time::beginFrame(1.0f / 60.0f);
+    scene->update();
+    Scheduler::instance().tick();
+    modules::updateAudio(Time::unscaledDeltaTime());
+    Gui::beginPass(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+    for (Component* c : scene->liveComponents()) {
+      if (c->isPendingDestroy() || !c->isActiveAndEnabled()) continue;
+      Gui::beginCall();
+      c->onGUI();
+      Gui::endCall();
+    }
+    Gui::endPass();
+    scene->endOfFrame();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // A finger down and up at a point of the 960 by 640 layout, then a pause so the next tap is a new one.
+  void tap(float x, float y) {
+    const Vec2 p = toPixels(x, y);
+    Input::queuePointerDown(p);
+    frame();
+    Input::queuePointerUp(p);
+    frame();
+    frames(20);
+  }
+  // Taps the middle of a rectangle.
+  void tapRect(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
+  void back() {
+    Input::queueBackKey();
+    frame();
+  }
+  static Vec2 toPixels(float x, float y) {
+    return {x * static_cast<float>(Screen::width()) / 960.0f,
+            y * static_cast<float>(Screen::height()) / 640.0f};
+  }
+  void go(GAME_STATE s) {
+    GameStateHandler::SetCurrent_State_TO(s);
+    frame();
+  }
+  GAME_STATE state() const { return GameStateHandler::currentState(); }
+
+  // What the last GUI pass showed; wrapped lines are joined again with spaces.
+  static std::vector<std::string> labels() {
+    std::vector<std::string> out;
+    for (const auto& it : Gui::drawList().items)
+      if (it.kind == GuiDrawItem::Kind::Text) {
+        std::string t = it.text;
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        out.push_back(t);
+      }
+    return out;
+  }
+  static bool showsLabel(const std::string& text) {
+    auto l = labels();
+    return std::find(l.begin(), l.end(), text) != l.end();
+  }
+  static std::vector<std::string> pictures() {
+    std::vector<std::string> out;
+    for (const auto& it : Gui::drawList().items)
+      if (it.kind == GuiDrawItem::Kind::Texture)
+        out.push_back(it.texturePath.substr(it.texturePath.find('/') + 1));
+    return out;
+  }
+  static bool showsPicture(const std::string& name) {
+    auto p = pictures();
+    return std::find(p.begin(), p.end(), name) != p.end();
+  }
+  static KvStore& prefs() { return Engine::store(); }
+};
+
+}  // namespace crease::testing

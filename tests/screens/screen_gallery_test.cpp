@@ -1,0 +1,186 @@
+// Every menu screen, drawn at the design size and at a wide phone size: each picture it asks for exists,
+// and each text fits the rectangle it is laid out in. With CREASE_SCREENSHOT_DIR set, each screen is also
+// rendered offscreen and written there as a PNG, to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "platform/display.h"
+#include "platform/font.h"
+#include "screens/menu_fixture.h"
+
+namespace crease {
+namespace {
+
+struct Shot {
+  const char* name;
+  std::function<void(testing::MenuFixture&)> show;
+};
+
+void finished(testing::MenuFixture& f, bool won, bool tie, int round) {
+  f.prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+  f.prefs().setInt("playerTournamentRoundIndex", round);
+  f.gm->TournamentplayerTeamIndex = 2;
+  f.gm->setTournamentParameters();
+  f.gm->isPlayingTournament = true;
+  f.gm->isPlayerTeamWin = won;
+  f.gm->isMatchDraw = tie;
+  f.gm->isPlayerBatting = true;
+  f.gm->TargetRuns = 151;
+  f.gm->CurrentMatchRuns = won ? 152 : 120;
+  f.gm->WicketCount = won ? 4 : 10;
+  f.gm->CurrentCoinsEarned = won ? 250 : 0;
+  f.go(GAME_STATE::GAME_DECISION);
+}
+
+const Shot kShots[] = {
+    {"daily_bonus", [](auto& f) { f.frame(); }},
+    {"main_menu", [](auto& f) { f.go(GAME_STATE::MAIN_MENU); }},
+    {"main_menu_pressed",
+     [](auto& f) {
+       f.go(GAME_STATE::MAIN_MENU);
+       Input::queuePointerDown(f.toPixels(225, 315));
+       f.frames(2);
+     }},
+    {"exit_popup",
+     [](auto& f) {
+       f.go(GAME_STATE::MAIN_MENU);
+       f.back();
+       f.frame();
+     }},
+    {"settings", [](auto& f) { f.go(GAME_STATE::SETTINGS); }},
+    {"help_batting", [](auto& f) { f.go(GAME_STATE::HELP); }},
+    {"help_bowling",
+     [](auto& f) {
+       f.gm->Help_batting_Tab = false;
+       f.go(GAME_STATE::HELP);
+     }},
+    {"about", [](auto& f) { f.go(GAME_STATE::ABOUT_US); }},
+    {"team_choice",
+     [](auto& f) {
+       f.gm->TournamentplayerTeamIndex = 3;
+       f.go(GAME_STATE::SELECT_TEAM_TOUR);
+     }},
+    {"points_table_group_a",
+     [](auto& f) {
+       f.gm->TournamentplayerTeamIndex = 2;
+       f.gm->setTournamentParameters();
+       f.gm->GroupTable = {{{1, 0, 0, 2}, {0, 1, 0, 0}, {1, 0, 0, 2}, {0, 1, 0, 0}}};
+       f.go(GAME_STATE::GROUP_POINTS_TABLE);
+     }},
+    {"points_table_group_b_popup",
+     [](auto& f) {
+       f.gm->TournamentplayerTeamIndex = 7;
+       f.gm->setTournamentParameters();
+       f.gm->Tournament_PopUp_Flag = true;
+       f.go(GAME_STATE::GROUP_POINTS_TABLE);
+     }},
+    {"match_up",
+     [](auto& f) {
+       f.gm->TournamentplayerTeamIndex = 4;
+       f.gm->setTournamentParameters();
+       f.gm->OverIndex = 2;
+       f.gm->DifficultyIndex = 1;
+       f.go(GAME_STATE::TOUR_TEAMS_MATCH);
+     }},
+    {"match_up_final_popup",
+     [](auto& f) {
+       f.prefs().setInt("playerTournamentRoundIndex", 4);
+       f.gm->TournamentplayerTeamIndex = 0;
+       f.gm->setTournamentParameters();
+       f.gm->Tournament_PopUp_Flag = true;
+       f.go(GAME_STATE::TOUR_TEAMS_MATCH);
+     }},
+    {"loading",
+     [](auto& f) {
+       f.gm->isLoading = true;
+       f.go(GAME_STATE::INGAME);
+     }},
+    {"leave_match",
+     [](auto& f) {
+       f.gm->isPlayingTournament = true;
+       f.go(GAME_STATE::PAUSE_TO_MAIN_MENU);
+     }},
+    {"result_win", [](auto& f) { finished(f, true, false, 1); }},
+    {"result_lose", [](auto& f) { finished(f, false, false, 1); }},
+    {"result_tie", [](auto& f) { finished(f, false, true, 0); }},
+    {"result_not_qualified",
+     [](auto& f) {
+       finished(f, false, false, 3);
+       f.tapRect(15, 551, 125, 60);
+     }},
+    {"result_back_key",
+     [](auto& f) {
+       finished(f, true, false, 1);
+       f.back();
+       f.frame();
+     }},
+};
+
+struct GalleryFixture : testing::MenuFixture {
+  void TestBody() override {}
+};
+
+// Lines of a text item wider than its rectangle (a fifth of slack for single lines that overrun), or more
+// lines than its rectangle holds.
+int spilledLines(const GuiDrawItem& it) {
+  if (!it.font) return 0;
+  int spilled = 0;
+  for (const auto& line : it.font->layout(it.text, it.fontPixels, 0))
+    if (line.width * it.textScaleX > it.rect.width * 1.2f + 1) ++spilled;
+  const float height = it.font->lineHeight(it.fontPixels) *
+                       static_cast<float>(it.font->layout(it.text, it.fontPixels, 0).size());
+  if (height > it.rect.height * 1.25f + 2) ++spilled;
+  return spilled;
+}
+
+void walk(int width, int height) {
+  const char* outDir = std::getenv("CREASE_SCREENSHOT_DIR");
+  std::unique_ptr<Display> display;
+  if (outDir) {
+    DisplayConfig config;
+    config.mode = DisplayConfig::Mode::Offscreen;
+    config.width = width;
+    config.height = height;
+    std::string error;
+    display = Display::create(config, &error);
+    if (!display) ADD_FAILURE() << "no offscreen display: " << error;
+  }
+  for (const Shot& shot : kShots) {
+    GalleryFixture f;
+    f.screenWidth = width;
+    f.screenHeight = height;
+    f.SetUp();
+    shot.show(f);
+    for (IMAGE_TYPE id : ImageTextures::missingPictures())
+      ADD_FAILURE() << shot.name << ": no picture " << imageTypeName(id);
+    for (const auto& it : Gui::drawList().items) {
+      if (it.kind != GuiDrawItem::Kind::Text) continue;
+      EXPECT_EQ(spilledLines(it), 0) << shot.name << " at " << width << "x" << height << ": '" << it.text
+                                     << "'";
+    }
+    if (display) {
+      Renderer& r = display->renderer();
+      r.beginFrame(display->size());
+      r.renderGui(Gui::drawList());
+      r.endFrame();
+      display->present();
+      r.screenshot(std::filesystem::path(outDir) / (std::string(shot.name) + "_" + std::to_string(width) +
+                                                    "x" + std::to_string(height) + ".png"));
+    }
+    f.TearDown();
+  }
+}
+
+TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitAtTheDesignSize) {
+  walk(960, 640);
+}
+TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitOnAWidePhone) {
+  walk(1920, 1080);
+}
+
+}  // namespace
+}  // namespace crease
