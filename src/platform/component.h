@@ -60,6 +60,7 @@ class Component : public Object {
   Scheduler::Id after(float seconds, std::function<void()> fn) {
     return Scheduler::instance().after(this, seconds, std::move(fn));
   }
+  void stopRoutine(Scheduler::Id id) { Scheduler::instance().stop(id); }
   void stopAllRoutines() { Scheduler::instance().stopAll(this); }
   void invoke(const std::string& name, float delay, std::function<void()> fn) {
     Scheduler::instance().invoke(this, name, delay, 0, std::move(fn));

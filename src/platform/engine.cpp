@@ -205,7 +205,8 @@ void Engine::takeScreenshot(const std::string& name) {
 //  7. late updates (the camera follows what moved).
 //  8. sound sources, adverts and purchases.
 //  9. 3D render of the enabled cameras.
-// 10. the GUI pass: every onGUI (the game's dispatcher draws last), then the GUI over the 3D view.
+// 10. the GUI pass: every started component's onGUI in creation order (depth decides what is on top),
+//     then the GUI over the 3D view.
 // 11. present, and the screenshots the script asked for in this frame.
 // 12. end of frame: destroyed objects go, a requested scene load happens.
 bool Engine::runFrame() {
@@ -268,7 +269,7 @@ bool Engine::runFrame() {
   {
     const auto list = scene_->liveComponents();
     for (Component* c : list) {
-      if (c->isPendingDestroy() || !c->isActiveAndEnabled()) continue;
+      if (c->isPendingDestroy() || !c->hasStarted() || !c->isActiveAndEnabled()) continue;
       Gui::beginCall();
       c->onGUI();
       Gui::endCall();

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/resources.h"
 #include "platform/scene_data.h"
 #include "platform/time.h"
 
@@ -239,6 +240,10 @@ void Scene::endOfFrame() {
 }
 
 bool Scene::loadScene(const std::string& sceneName) {
+  if (!Resources::exists("scenes/" + sceneName, {".json"})) {
+    spdlog::error("scene '{}' not loaded: no such scene file", sceneName);
+    return false;
+  }
   pendingScene_ = sceneName;
   return true;
 }

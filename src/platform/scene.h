@@ -23,7 +23,8 @@ class Scene {
   const std::string& name() const { return name_; }
 
   GameObject* createObject(std::string name, Transform* parent = nullptr);
-  // Builds an object tree from a template file (data/<path>.json); nullptr (logged) when it is missing or bad.
+  // Builds an object tree from a template file (data/<path>.json), named "<its name>(Clone)"; nullptr
+  // (logged) when it is missing or bad, and then nothing else of the frame changes.
   GameObject* instantiate(const std::string& templatePath, const Vec3& position, const Quat& rotation,
                           Transform* parent = nullptr);
   // Copies a data-built object (and its children) from its data; components then get copyFrom().

@@ -163,10 +163,11 @@ struct Scene::Builder {
     for (Component* c : components) scene.awakeIfActive(c);
   }
 
+  // Nothing of a rejected file stays: its components were never registered or awoken, so they are
+  // dropped at once, and its objects leave with the frame's other destroyed objects.
   void abandon() {
-    for (GameObject* o : built) scene.destroy(o);
     for (GameObject* o : built) o->components_.clear();
-    scene.endOfFrame();
+    for (GameObject* o : built) scene.destroy(o);
   }
 };
 
@@ -196,6 +197,7 @@ GameObject* Scene::instantiate(const std::string& templatePath, const Vec3& posi
     spdlog::error("template not instantiated: {}", e.what());
     return nullptr;
   }
+  root->setName(root->name() + "(Clone)");
   root->transform().setPosition(position);
   root->transform().setRotation(rotation);
   b.finish();

@@ -106,6 +106,18 @@ TEST_F(SceneTest, ExactTypeLookupSkipsSubclassesAndSeesDestructionAtFrameEnd) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(SceneTest, AFailedInstantiateLeavesTheRestOfTheFrameAlone) {
+  GameObject* doomed = scene.createObject("Doomed");
+  Ref<GameObject> doomedRef(doomed);
+  scene.destroy(doomed);
+  EXPECT_EQ(scene.instantiate("Prefabs/NoSuchTemplate", Vec3(0), Quat(1, 0, 0, 0)), nullptr);
+  EXPECT_TRUE(doomedRef) << "objects destroyed earlier in the frame go at its end, not now";
+  EXPECT_FALSE(scene.loadScene("NoSuchScene"));
+  EXPECT_FALSE(scene.isLoading());
+  scene.endOfFrame();
+  EXPECT_FALSE(doomedRef);
+}
+
 TEST(Transform, WorldPoseSurvivesReparentingAndEulerRoundTrips) {
   Scene scene;
   GameObject* a = scene.createObject("a");
