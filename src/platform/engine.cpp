@@ -15,6 +15,7 @@
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
+#include "platform/render/render_components.h"
 #include "platform/device.h"
 #include "platform/engine_modules.h"
 #include "platform/gui.h"
@@ -182,6 +183,8 @@ bool Engine::start(std::string* error) {
   Audio::useDevice(!options_.headless);
   scene_ = std::make_unique<Scene>();
   registerPlatformComponents();
+  registerRenderComponents();  // per scene: it also takes this scene's settings block (sky, fog, ambient)
+  setViewerCamera(options_.camera);
   if (game_.registerComponents) game_.registerComponents();
   const std::string first = options_.scene.empty() ? game_.firstScene : options_.scene;
   scene_->loadSceneNow(first);

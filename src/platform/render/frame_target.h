@@ -1,0 +1,32 @@
+#pragma once
+// An offscreen framebuffer (colour and depth) of the display's pixel size, and reading it back.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/gl.h"
+
+namespace crease {
+
+class FrameTarget {
+ public:
+  FrameTarget() = default;
+  ~FrameTarget();  // call while the GL context is current
+  FrameTarget(const FrameTarget&) = delete;
+  FrameTarget& operator=(const FrameTarget&) = delete;
+
+  // Makes the buffers this size (kept when already so); false (logged) when GL refuses.
+  bool ensureSize(int width, int height);
+  GLuint framebuffer() const { return fbo_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // RGB pixels, rows from the top.
+  std::vector<uint8_t> readRgb() const;
+
+ private:
+  void release();
+  GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace crease

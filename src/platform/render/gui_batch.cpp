@@ -1,0 +1,239 @@
+#include "platform/render/gui_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+namespace crease {
+
+namespace {
+
+// Pictures are uploaded with premultiplied alpha; the tint is premultiplied here, so the blend is
+// (ONE, ONE_MINUS_SRC_ALPHA) for both pictures and glyphs.
+const char* kVertex = R"(
+uniform vec2 u_screen;
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+  gl_Position = vec4(a_pos.x / u_screen.x * 2.0 - 1.0, 1.0 - a_pos.y / u_screen.y * 2.0, 0.0, 1.0);
+}
+)";
+const char* kFragment = R"(
+uniform sampler2D u_texture;
+uniform bool u_alphaOnly;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  vec4 t = texture(u_texture, v_uv);
+  o_color = u_alphaOnly ? v_color * t.r : v_color * t;
+}
+)";
+
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+GuiBatch::GuiBatch(GpuTextures& textures) : textures_(textures) {
+  program_ = gl::buildProgram("gui", kVertex, kFragment);
+  if (program_) {
+    uScreen_ = glGetUniformLocation(program_, "u_screen");
+    uAlphaOnly_ = glGetUniformLocation(program_, "u_alphaOnly");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  }
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBindVertexArray(0);
+}
+
+GuiBatch::~GuiBatch() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
+  glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+}
+
+void GuiBatch::draw(const GuiDrawList& list, Vec2 targetPixels) {
+  drawCalls_ = 0;
+  if (!program_ || targetPixels.x <= 0 || targetPixels.y <= 0) return;
+  glyphs_.trim();
+  glViewport(0, 0, static_cast<GLsizei>(targetPixels.x), static_cast<GLsizei>(targetPixels.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform2f(uScreen_, targetPixels.x, targetPixels.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  for (const GuiDrawItem& item : list.items) {
+    if (item.kind == GuiDrawItem::Kind::Texture)
+      drawTexture(item);
+    else if (item.kind == GuiDrawItem::Kind::Text)
+      drawText(item);
+    // The other kinds mark widgets for tests and the test player; their looks are Texture items.
+  }
+  flush();
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  gl::checkError("gui pass");
+}
+
+void GuiBatch::drawTexture(const GuiDrawItem& item) {
+  if (!item.texture || item.rect.width <= 0 || item.rect.height <= 0) return;
+  const Texture& tex = *item.texture;
+  const GLuint name = textures_.get(tex);
+  const Rect& r = item.rect;
+  const RectOffset& b = item.border;
+  if (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0) {
+    addQuad(name, false, {r, 0, 0, 1, 1}, item.clip, item.color);
+    return;
+  }
+  // Nine-slice: corners keep their picture size under the GUI matrix (shrunk together when the
+  // rectangle is smaller), edges stretch one way, the middle both.
+  const float tw = static_cast<float>(std::max(1, tex.width())),
+              th = static_cast<float>(std::max(1, tex.height()));
+  float l = b.left * item.borderScale.x, rt = b.right * item.borderScale.x;
+  float t = b.top * item.borderScale.y, bt = b.bottom * item.borderScale.y;
+  if (l + rt > r.width) {
+    const float k = r.width / (l + rt);
+    l *= k;
+    rt *= k;
+  }
+  if (t + bt > r.height) {
+    const float k = r.height / (t + bt);
+    t *= k;
+    bt *= k;
+  }
+  const float xs[4] = {r.x, r.x + l, r.xMax() - rt, r.xMax()};
+  const float ys[4] = {r.y, r.y + t, r.yMax() - bt, r.yMax()};
+  const float us[4] = {0, b.left / tw, 1 - b.right / tw, 1};
+  const float vs[4] = {0, b.top / th, 1 - b.bottom / th, 1};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const Rect cell(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
+      if (cell.width <= 0 || cell.height <= 0) continue;
+      addQuad(name, false, {cell, us[i], vs[j], us[i + 1], vs[j + 1]}, item.clip, item.color);
+    }
+}
+
+void GuiBatch::drawText(const GuiDrawItem& item) {
+  if (!item.font || item.text.empty() || item.fontPixels <= 0) return;
+  const Font& font = *item.font;
+  // Glyphs are rasterized at whole pixel sizes; the layout keeps the exact size the GUI measured with.
+  const int px = std::clamp(static_cast<int>(std::lround(item.fontPixels)), 1, 512);
+  const float sy = item.fontPixels / static_cast<float>(px);
+  const float sx = sy * (item.textScaleX > 0 ? item.textScaleX : 1.0f);
+  const float pxf = static_cast<float>(px);
+
+  std::vector<std::vector<uint32_t>> lines;
+  for (size_t start = 0;;) {
+    const size_t nl = item.text.find('\n', start);
+    lines.push_back(Font::decodeUtf8(
+        std::string_view(item.text).substr(start, nl == std::string::npos ? nl : nl - start)));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  const float lineHeight = font.lineHeight(pxf) * sy;
+  const float ascent = font.ascent(pxf) * sy;
+  const int anchor = static_cast<int>(item.anchor);
+  const int column = anchor % 3, row = anchor / 3;
+  const Rect& r = item.rect;
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  float top = r.y;
+  if (row == 1) top = r.y + (r.height - blockHeight) * 0.5f;
+  if (row == 2) top = r.yMax() - blockHeight;
+
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const auto& cps = lines[li];
+    float width = 0;
+    for (size_t i = 0; i < cps.size(); ++i) {
+      width += glyphs_.glyph(item.font, px, cps[i]).advance;
+      if (i + 1 < cps.size()) width += font.kerning(cps[i], cps[i + 1], pxf);
+    }
+    width *= sx;
+    float pen = r.x;
+    if (column == 1) pen = r.x + (r.width - width) * 0.5f;
+    if (column == 2) pen = r.xMax() - width;
+    // Whole-pixel baselines keep the glyphs sharp.
+    const float baseline = std::round(top + ascent + lineHeight * static_cast<float>(li));
+    for (size_t i = 0; i < cps.size(); ++i) {
+      const AtlasGlyph& g = glyphs_.glyph(item.font, px, cps[i]);
+      if (g.page) {
+        const Rect q(pen + static_cast<float>(g.xoff) * sx, baseline + static_cast<float>(g.yoff) * sy,
+                     static_cast<float>(g.width) * sx, static_cast<float>(g.height) * sy);
+        addQuad(g.page, true, {q, g.u0, g.v0, g.u1, g.v1}, item.clip, item.color);
+      }
+      pen += g.advance * sx;
+      if (i + 1 < cps.size()) pen += font.kerning(cps[i], cps[i + 1], pxf) * sx;
+    }
+  }
+}
+
+void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Quad& q, const Rect& clip, const Color& color) {
+  // Clipping on the CPU keeps one batch across items with different clip rectangles.
+  const float x0 = std::max(q.rect.x, clip.x), y0 = std::max(q.rect.y, clip.y);
+  const float x1 = std::min(q.rect.xMax(), clip.xMax()), y1 = std::min(q.rect.yMax(), clip.yMax());
+  if (x1 <= x0 || y1 <= y0 || color.a <= 0) return;
+  if (texture != batchTexture_ || alphaOnly != batchAlphaOnly_) {
+    flush();
+    batchTexture_ = texture;
+    batchAlphaOnly_ = alphaOnly;
+  }
+  auto u = [&](float x) { return q.u0 + (q.u1 - q.u0) * (x - q.rect.x) / q.rect.width; };
+  auto v = [&](float y) { return q.v0 + (q.v1 - q.v0) * (y - q.rect.y) / q.rect.height; };
+  const uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);
+  vertices_.push_back({x0, y0, u(x0), v(y0), r, g, b, a});
+  vertices_.push_back({x1, y0, u(x1), v(y0), r, g, b, a});
+  vertices_.push_back({x1, y1, u(x1), v(y1), r, g, b, a});
+  vertices_.push_back({x0, y1, u(x0), v(y1), r, g, b, a});
+}
+
+void GuiBatch::flush() {
+  if (vertices_.empty()) return;
+  const size_t quads = vertices_.size() / 4;
+  if (quads * 6 > indexCapacity_) {
+    indexCapacity_ = std::max<size_t>(quads * 6, 6 * 1024);
+    std::vector<uint32_t> idx(indexCapacity_);
+    for (size_t i = 0; i < indexCapacity_ / 6; ++i) {
+      const auto base = static_cast<uint32_t>(i * 4);
+      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(pattern, pattern + 6, idx.begin() + static_cast<std::ptrdiff_t>(i * 6));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glUniform1i(uAlphaOnly_, batchAlphaOnly_ ? 1 : 0);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+}  // namespace crease

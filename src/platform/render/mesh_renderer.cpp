@@ -1,0 +1,70 @@
+#include "platform/render/mesh_renderer.h"
+
+#include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/render/mesh_library.h"
+#include "platform/scene_data.h"
+
+namespace crease {
+
+namespace {
+std::shared_ptr<Material> defaultMaterial() {
+  static const auto m = std::make_shared<Material>();
+  return m;
+}
+}  // namespace
+
+MeshRenderer::MeshRenderer() : meshId_(MeshLibrary::idFor(spec_)), material_(defaultMaterial()) {}
+
+void MeshRenderer::setMesh(const MeshSpec& spec) {
+  spec_ = spec;
+  meshId_ = MeshLibrary::idFor(spec_);
+}
+
+void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> m) {
+  material_ = m ? std::move(m) : defaultMaterial();
+  ownMaterial_ = false;
+}
+
+Material& MeshRenderer::material() {
+  if (!ownMaterial_) {
+    material_ = material_->clone();
+    ownMaterial_ = true;
+  }
+  return *material_;
+}
+
+void MeshRenderer::configure(const nlohmann::json& j) {
+  setMesh(MeshSpec::fromJson(j));
+  castShadows_ = data::getBool(j, "castShadows", castShadows_);
+  if (auto m = j.find("material"); m != j.end()) {
+    if (m->is_string()) {
+      auto shared = Resources::load<Material>(m->get<std::string>());
+      // Drawn in plain white rather than refusing the whole scene over one look.
+      if (!shared) spdlog::error("material '{}' not found; drawn plain", m->get<std::string>());
+      setSharedMaterial(std::move(shared));
+    } else if (m->is_object()) {
+      try {
+        setSharedMaterial(Material::sharedInline(*m));
+      } catch (const DataError& e) {
+        throw DataError(std::string("field 'material': ") + e.what());
+      }
+    } else {
+      throw DataError("field 'material' must be a material path or a material object");
+    }
+  }
+  if (!data::getBool(j, "enabled", true)) setEnabled(false);
+}
+
+void MeshRenderer::copyFrom(const Component& other) {
+  const auto* o = dynamic_cast<const MeshRenderer*>(&other);
+  if (!o) return;
+  setMesh(o->spec_);
+  castShadows_ = o->castShadows_;
+  // A copy of a renderer with its own material gets its own copy of that material too.
+  material_ = o->ownMaterial_ ? o->material_->clone() : o->material_;
+  ownMaterial_ = o->ownMaterial_;
+}
+
+}  // namespace crease

@@ -1,0 +1,44 @@
+#pragma once
+// Draws a mesh at its object's transform with a material. Scene data:
+//   {"type": "MeshRenderer", "mesh": "capsule", "radius": 0.5, "height": 2, "material": "Materials/Kit",
+//    "castShadows": true, "enabled": true}
+// "material" is a material file's resource path or an inline material (see material.h); renderers
+// with identical inline materials share one.
+
+#include <memory>
+
+#include "platform/component.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace crease {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer();
+
+  const MeshSpec& mesh() const { return spec_; }
+  void setMesh(const MeshSpec& spec);
+  uint32_t meshId() const { return meshId_; }
+
+  // The material shared with every renderer that names the same file: changing it changes them all.
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void setSharedMaterial(std::shared_ptr<Material> m);
+  // This renderer's own copy, made from the shared one on first use; later changes touch only it.
+  Material& material();
+
+  bool castShadows() const { return castShadows_; }
+  void setCastShadows(bool on) { castShadows_ = on; }
+
+  void configure(const nlohmann::json& fields) override;
+  void copyFrom(const Component& other) override;
+
+ private:
+  MeshSpec spec_;
+  uint32_t meshId_ = 0;
+  std::shared_ptr<Material> material_;
+  bool ownMaterial_ = false;
+  bool castShadows_ = true;
+};
+
+}  // namespace crease

@@ -1,0 +1,75 @@
+#pragma once
+// Draws the 3D view of every camera: sky, opaque meshes (instanced per mesh and material, culled to
+// the view), planar shadows on the ground, then transparent and additive meshes back to front.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/gl.h"
+#include "platform/render/gpu_textures.h"
+#include "platform/render/material.h"
+
+namespace crease {
+
+class Scene;
+class Camera;
+class Light;
+class MeshRenderer;
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(GpuTextures& textures);
+  ~SceneRenderer();  // call while the GL context is current
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Into the bound framebuffer of `target` pixels. With a viewer camera name, only that camera draws.
+  void render(Scene& scene, Vec2 target, const std::string& viewerCamera);
+
+  struct Stats {
+    int cameras = 0, drawCalls = 0, instances = 0, culled = 0, shadowCasters = 0;
+  };
+  const Stats& lastStats() const { return stats_; }
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+  };
+  // Per instance: the world matrix and the normal matrix (inverse transpose of its 3x3 part).
+  struct Instance {
+    float model[16];
+    float normal[9];
+  };
+  struct Batch {
+    const Material* material = nullptr;
+    uint32_t mesh = 0;
+    std::vector<Instance> instances;
+    float distance = 0;  // transparent batches hold one instance, drawn far to near
+    size_t first = 0;    // where its instances start in the uploaded buffer
+  };
+  const GpuMesh& gpuMesh(uint32_t id);
+  void drawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun, Vec2 target);
+  void drawSky();
+  void drawInstances(const Batch& b);
+  void useMaterial(const Material& m);
+
+  GpuTextures& textures_;
+  GLuint program_ = 0, instanceBuffer_ = 0, sampler_ = 0, white_ = 0;
+  size_t instanceCapacity_ = 0;
+  std::vector<GpuMesh> meshes_;
+  struct Uniforms {
+    GLint viewProj, cameraPos, lightDir, lightColor, ambient, tiling, lit, color, fogMode, fogColor,
+        fogParams, shadow, shadowDir, shadowAlpha, additive, sky;
+  } u_{};
+  std::vector<Batch> opaque_, shadows_, blended_;
+  Batch sky_;
+  std::map<std::pair<const Material*, uint32_t>, size_t> batchIndex_;
+  std::vector<Instance> upload_;
+  Stats stats_;
+  std::string warnedCamera_;
+};
+
+}  // namespace crease
