@@ -12,6 +12,8 @@
 #include "shell/in_game_controller.h"
 #include "shell/match_placeholder.h"
 #include "shell/match_report.h"
+#include "store/ad_manager_hub.h"
+#include "store/in_app_integration.h"
 #include "store/store.h"
 #include "ui/sprite_gui_loading.h"
 
@@ -60,6 +62,8 @@ void registerGameComponents() {
   ComponentRegistry::add<GameManager>("GameManager");
   ComponentRegistry::add<MySoundManager>("MySoundManager");
   ComponentRegistry::add<Store>("Store");
+  ComponentRegistry::add<AdManagerhub>("AdManagerhub");
+  ComponentRegistry::add<InAppIntegration>("InAppIntegration");
   ComponentRegistry::add<SpriteGUILoading>("SpriteGUILoading");
   ComponentRegistry::add<MatchPlaceholder>("MatchPlaceholder");
 }

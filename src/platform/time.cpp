@@ -21,37 +21,22 @@ void Time::reset() {
 }
 
 // Awaitables: each records in the promise when the routine may run again (never before the next frame).
+static void suspendUntil(Routine::Handle h, double wakeAt, bool realtime, std::function<bool()> until = nullptr) {
+  auto& p = h.promise();
+  p.wakeAt = wakeAt;
+  p.wakeFrame = Time::frameCount() + 1;
+  p.realtime = realtime;
+  p.until = std::move(until);
+}
+
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.wakeAt = Time::timeAsDouble() + seconds;
-  p.wakeFrame = Time::frameCount() + 1;
-  p.realtime = false;
-  p.until = nullptr;
+  suspendUntil(h, Time::timeAsDouble() + seconds, false);
 }
-
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.wakeAt = Time::unscaledTime() + seconds;
-  p.wakeFrame = Time::frameCount() + 1;
-  p.realtime = true;
-  p.until = nullptr;
+  suspendUntil(h, Time::unscaledTime() + seconds, true);
 }
-
-void NextFrame::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.wakeAt = 0;
-  p.wakeFrame = Time::frameCount() + 1;
-  p.realtime = true;
-  p.until = nullptr;
-}
-
-void WaitUntil::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.wakeAt = 0;
-  p.wakeFrame = Time::frameCount() + 1;
-  p.realtime = true;
-  p.until = condition;
-}
+void NextFrame::await_suspend(Routine::Handle h) const { suspendUntil(h, 0, true); }
+void WaitUntil::await_suspend(Routine::Handle h) const { suspendUntil(h, 0, true, condition); }
 
 Scheduler& Scheduler::instance() {
   static Scheduler s;

@@ -13,13 +13,9 @@
 #include "shell/in_game_controller.h"
 #include "shell/shared_instance.h"
 #include "shell/ui_manager.h"
+#include "store/in_app_integration.h"
 
 namespace crease {
-
-namespace {
-// The coin packs' product ids are this id followed by ".coinpack_1" to ".coinpack_4".
-constexpr const char* kApplicationId = "org.crease.cricket";
-}  // namespace
 
 GameManager* GameManager::SharedInstance() {
   return sharedInstanceOf(shared_);
@@ -64,10 +60,7 @@ void GameManager::start() {
   resumeOfferDue_ = hasResumableMatch();
   NewMenuCoinColor = Color(1, 0.8666667f, 0.13333334f, 1);
   newPlayerFontColor = Color(0.43137255f, 0.11372549f, 0.62352943f, 1);
-  std::vector<std::string> packs;
-  for (int k = 1; k <= 4; ++k)
-    packs.push_back(std::string(kApplicationId) + ".coinpack_" + std::to_string(k));
-  InAppPurchases::initialize(std::move(packs));
+  InAppIntegration::InitializePurchasing();
   isClosePremiumPurchaseScreen_AddOnePlayer =
       StringToBoolReturn("isClosePremiumPurchaseScreen_AddOnePlayer", false);
   isClosePremiumPurchaseScreen_AddOneOver =

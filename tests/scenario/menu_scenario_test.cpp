@@ -3,21 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/game_process.h"
+
 namespace crease {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct GameRun {
   int exitCode = -1;
@@ -25,74 +19,23 @@ struct GameRun {
 };
 
 struct MenuScenario : ::testing::Test {
-  fs::path dir;
-  int runs = 0;
-
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("crease-menu-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir / "profile");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  void freshProfile() {
-    fs::remove_all(dir / "profile");
-    fs::create_directories(dir / "profile");
-  }
-
-  static std::string binary() { return std::string(CREASE_BINARY_DIR) + "/crease"; }
-
-  static std::string capture(const std::string& command, int* code) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buf{};
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    *code = ::pclose(pipe);
-    return out;
-  }
+  testing::HeadlessGame game;
 
   // Plays a script against the profile of this test; the profile stays for the next run.
   GameRun play(const std::string& script) {
-    const fs::path scriptFile = dir / ("script" + std::to_string(runs) + ".txt");
-    const fs::path reportFile = dir / ("report" + std::to_string(runs) + ".json");
-    ++runs;
-    std::ofstream(scriptFile) << script;
-    GameRun r;
-    capture(binary() + " --headless --seed 3 --data-dir " + (dir / "profile").string() + " --input " +
-                scriptFile.string() + " --report " + reportFile.string() + " 2>&1",
-            &r.exitCode);
-    std::ifstream in(reportFile);
-    if (in) r.report = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    nlohmann::json report = game.play(script, {"--seed", "3"});
+    return {game.lastExitCode(), report};
   }
-  std::string get(const std::string& key) {
-    int code = 0;
-    std::string out =
-        capture(binary() + " --data-dir " + (dir / "profile").string() + " --get '" + key + "'", &code);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return code == 0 ? out : "<absent>";
-  }
-
+  std::string get(const std::string& key) { return game.get(key); }
+  void freshProfile() { game.freshProfile(); }
   static bool hasLabel(const nlohmann::json& report, const std::string& text) {
-    for (const auto& l : report["gui"]["labels"]) {
-      std::string t = l["text"];
-      for (char& c : t)
-        if (c == '\n') c = ' ';
-      while (!t.empty() && t.back() == ' ') t.pop_back();  // wrapped lines keep no trailing space
-      if (t == text) return true;
-    }
-    return false;
+    return testing::showsLabel(report, text);
   }
   static const nlohmann::json* labelAt(const nlohmann::json& report, const std::string& text) {
-    for (const auto& l : report["gui"]["labels"])
-      if (l["text"] == text) return &l["rect"];
-    return nullptr;
+    return testing::labelRect(report, text);
   }
   static bool hasPicture(const nlohmann::json& report, const std::string& name) {
-    for (const auto& p : report["gui"]["pictures"])
-      if (p["name"] == name) return true;
-    return false;
+    return testing::showsPicture(report, name);
   }
 };
 

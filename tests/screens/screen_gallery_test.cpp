@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "screens/menu_fixture.h"
+#include "support/screen_check.h"
 
 namespace crease {
 namespace {
@@ -124,53 +125,15 @@ struct GalleryFixture : testing::MenuFixture {
   void TestBody() override {}
 };
 
-// Lines of a text item wider than its rectangle (a fifth of slack for single lines that overrun), or more
-// lines than its rectangle holds.
-int spilledLines(const GuiDrawItem& it) {
-  if (!it.font) return 0;
-  int spilled = 0;
-  for (const auto& line : it.font->layout(it.text, it.fontPixels, 0))
-    if (line.width * it.textScaleX > it.rect.width * 1.2f + 1) ++spilled;
-  const float height = it.font->lineHeight(it.fontPixels) *
-                       static_cast<float>(it.font->layout(it.text, it.fontPixels, 0).size());
-  if (height > it.rect.height * 1.25f + 2) ++spilled;
-  return spilled;
-}
-
 void walk(int width, int height) {
-  const char* outDir = std::getenv("CREASE_SCREENSHOT_DIR");
-  std::unique_ptr<Display> display;
-  if (outDir) {
-    DisplayConfig config;
-    config.mode = DisplayConfig::Mode::Offscreen;
-    config.width = width;
-    config.height = height;
-    std::string error;
-    display = Display::create(config, &error);
-    if (!display) ADD_FAILURE() << "no offscreen display: " << error;
-  }
+  auto display = testing::galleryDisplay(width, height);
   for (const Shot& shot : kShots) {
     GalleryFixture f;
     f.screenWidth = width;
     f.screenHeight = height;
     f.SetUp();
     shot.show(f);
-    for (IMAGE_TYPE id : ImageTextures::missingPictures())
-      ADD_FAILURE() << shot.name << ": no picture " << imageTypeName(id);
-    for (const auto& it : Gui::drawList().items) {
-      if (it.kind != GuiDrawItem::Kind::Text) continue;
-      EXPECT_EQ(spilledLines(it), 0) << shot.name << " at " << width << "x" << height << ": '" << it.text
-                                     << "'";
-    }
-    if (display) {
-      Renderer& r = display->renderer();
-      r.beginFrame(display->size());
-      r.renderGui(Gui::drawList());
-      r.endFrame();
-      display->present();
-      r.screenshot(std::filesystem::path(outDir) / (std::string(shot.name) + "_" + std::to_string(width) +
-                                                    "x" + std::to_string(height) + ".png"));
-    }
+    testing::checkScreen(shot.name, width, height, display.get());
     f.TearDown();
   }
 }
