@@ -84,5 +84,40 @@ TEST_F(CameraTest, ViewportAndMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr) << "disabled";
 }
 
+// The field map's view reaches far off the left and top of the screen; only its corner on the screen
+// shows, cut from the whole view at the whole view's shape.
+TEST_F(CameraTest, AViewReachingOffScreenKeepsItsShapeAndIsCroppedOnScreen) {
+  Camera* cam = make({0, 40, 0}, {90, 0, 0}, 60, {960, 640});
+  cam->setRect({-5.6f, 0.66f, 6, 6.6f});
+  EXPECT_NEAR(cam->aspect(), (6 * 960.0f) / (6.6f * 640), 1e-5f) << "the whole rect's aspect";
+  const Rect shown = cam->visiblePixelRect({960, 640});
+  EXPECT_EQ(shown, Rect(0, 422, 384, 218)) << "the top-left corner, on whole pixels";
+  // The axis lands at the middle of the whole view, far off the screen.
+  const Vec3 axis = cam->worldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(axis.x, (-5.6f + 3) * 960, 0.05f);
+  EXPECT_NEAR(axis.y, (0.66f + 3.3f) * 640, 0.05f);
+
+  // Drawing the shown part with its projection puts every point where the conversions say it is.
+  const Mat4 viewProj = cam->projectionMatrixFor(shown, {960, 640}) * cam->worldToCameraMatrix();
+  for (Vec2 pixel : {Vec2(10, 630), Vec2(380, 425), Vec2(200, 500)}) {
+    const Vec3 world = cam->screenToWorldPoint({pixel.x, pixel.y, 40});
+    EXPECT_NEAR(world.y, 0, 1e-3f);
+    const Vec4 clip = viewProj * Vec4(world, 1);
+    const Vec2 drawn(shown.x + (clip.x / clip.w + 1) * 0.5f * shown.width,
+                     shown.y + (clip.y / clip.w + 1) * 0.5f * shown.height);
+    EXPECT_NEAR(drawn.x, pixel.x, 0.01f);
+    EXPECT_NEAR(drawn.y, pixel.y, 0.01f);
+    const Vec3 back = cam->worldToScreenPoint(world);
+    EXPECT_NEAR(back.x, pixel.x, 0.01f);
+    EXPECT_NEAR(back.y, pixel.y, 0.01f);
+    const Ray ray = cam->screenPointToRay({pixel.x, pixel.y, 0});
+    EXPECT_NEAR(glm::distance(ray.getPoint(ray.origin.y / -ray.direction.y), world), 0, 1e-3f);
+  }
+  // Square on the ground stays square on the screen.
+  const Vec3 a = cam->worldToScreenPoint(cam->screenToWorldPoint({200, 500, 40}) + Vec3(1, 0, 0));
+  const Vec3 b = cam->worldToScreenPoint(cam->screenToWorldPoint({200, 500, 40}) + Vec3(0, 0, 1));
+  EXPECT_NEAR(std::abs(a.x - 200), std::abs(b.y - 500), 0.01f);
+}
+
 }  // namespace
 }  // namespace crease

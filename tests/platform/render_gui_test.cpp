@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <stb/stb_image.h>
 
 #include <filesystem>
@@ -98,7 +100,8 @@ TEST(RenderGui, ScreenshotShowsPictureAndLabelWhereTheyWerePlaced) {
   r.renderGui(list);
   r.endFrame();
   display->present();
-  const auto file = std::filesystem::temp_directory_path() / "crease_render_gui_test.png";
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("crease_render_gui_test-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(r.screenshot(file));
   const Picture shot = readPng(file);
   std::filesystem::remove(file);

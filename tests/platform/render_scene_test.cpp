@@ -1,22 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/render/camera.h"
+#include "platform/render/gles_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_settings.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_data.h"
+
+// Colours read back print as numbers in failure messages.
+namespace glm {
+inline void PrintTo(const ivec3& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ", " << c.z << ")";
+}
+}  // namespace glm
 
 namespace crease {
 namespace {
@@ -25,7 +37,8 @@ namespace fs = std::filesystem;
 
 struct SceneFixture : ::testing::Test {
   Scene scene;
-  fs::path root = fs::temp_directory_path() / "crease_render_scene_test";
+  // One folder per test process: ctest runs the tests side by side.
+  fs::path root = fs::temp_directory_path() / ("crease_render_scene_test-" + std::to_string(::getpid()));
   void SetUp() override {
     registerRenderComponents();
     fs::create_directories(root / "Materials");
@@ -46,6 +59,56 @@ struct SceneFixture : ::testing::Test {
     stbi_write_png((root / "TEXTURES" / (name + ".png")).string().c_str(), 4, 4, 3, rgb.data(), 12);
   }
   void write(const std::string& file, const std::string& text) { std::ofstream(root / file) << text; }
+  // A picture of two halves: `top` over `bottom`.
+  void writeHalvesPng(const std::string& name, glm::u8vec3 top, glm::u8vec3 bottom) {
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const glm::u8vec3 c = y < 4 ? top : bottom;
+        rgb.insert(rgb.end(), {c.r, c.g, c.b});
+      }
+    stbi_write_png((root / "TEXTURES" / (name + ".png")).string().c_str(), 8, 8, 3, rgb.data(), 24);
+  }
+
+  // Drawing for real, offscreen: open() says whether this machine has a GLES context.
+  std::unique_ptr<Display> display;
+  std::string displayError;
+  bool open(int width, int height) {
+    DisplayConfig config;
+    config.mode = DisplayConfig::Mode::Offscreen;
+    config.width = width;
+    config.height = height;
+    display = Display::create(config, &displayError);
+    Screen::setSize(width, height);
+    return display != nullptr;
+  }
+  // One frame of the scene, read back; pixels are addressed like the screen (from the bottom-left).
+  struct Shot {
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    glm::ivec3 at(float x, float y) const {
+      const int px = std::clamp(static_cast<int>(x), 0, width - 1);
+      const int py = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
+      const uint8_t* p = rgb.data() + (static_cast<size_t>(py) * width + px) * 3;
+      return {p[0], p[1], p[2]};
+    }
+    glm::ivec3 at(const Vec3& screen) const { return at(screen.x, screen.y); }
+  };
+  Shot shoot() {
+    Renderer& r = display->renderer();
+    r.beginFrame(display->size());
+    r.renderScene(scene);
+    r.endFrame();
+    const fs::path file = root / "shot.png";
+    Shot shot;
+    if (!r.screenshot(file)) return shot;
+    int comp = 0;
+    unsigned char* px = stbi_load(file.string().c_str(), &shot.width, &shot.height, &comp, 3);
+    if (!px) return shot;
+    shot.rgb.assign(px, px + static_cast<size_t>(shot.width) * shot.height * 3);
+    stbi_image_free(px);
+    return shot;
+  }
 };
 
 using SharedMaterial = SceneFixture;
@@ -85,6 +148,8 @@ TEST_F(SceneFixture, BadRenderDataIsRejectedNamingTheField) {
       R"({"type": "MeshRenderer", "mesh": "sphere", "radius": -1})",
       R"({"type": "MeshRenderer", "mesh": "cube", "material": {"shader": "glossy"}})",
       R"({"type": "MeshRenderer", "mesh": "cube", "material": 7})",
+      R"({"type": "MeshRenderer", "uvRect": [0, 0, 1]})",
+      R"({"type": "MeshRenderer", "uvRect": [0, 0.5, 1, 0]})",
       R"({"type": "Camera", "near": 10, "far": 5})",
       R"({"type": "Camera", "clearFlags": "fuzzy"})",
       R"({"type": "Light", "color": "yellow"})",
@@ -104,14 +169,7 @@ TEST_F(SceneFixture, BadRenderDataIsRejectedNamingTheField) {
 // Drawn for real: a camera looking straight down (screen up = +z), a red cube on the +x side, a green
 // one on the -x side, and a sun slanting towards +z so the red cube's shadow falls beside it.
 TEST_F(SceneFixture, CubesShowWhereTheCameraSaysAndCastShadows) {
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = 320;
-  config.height = 240;
-  std::string error;
-  auto display = Display::create(config, &error);
-  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
-  Screen::setSize(320, 240);
+  if (!open(320, 240)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
   scene.buildFromJson(Json::parse(R"({
     "settings": {"ambient": [0.5, 0.5, 0.5]},
     "objects": [
@@ -125,26 +183,13 @@ TEST_F(SceneFixture, CubesShowWhereTheCameraSaysAndCastShadows) {
       {"name": "Green", "position": [-5, 1, 0],
        "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"shader": "unlit", "color": [0, 1, 0, 1]}}]}]})"),
                       "scene.json");
-  Renderer& r = display->renderer();
-  r.beginFrame(display->size());
-  r.renderScene(scene);
-  r.endFrame();
-  const fs::path file = root / "shot.png";
-  ASSERT_TRUE(r.screenshot(file));
-  int w = 0, h = 0, comp = 0;
-  unsigned char* px = stbi_load(file.string().c_str(), &w, &h, &comp, 3);
-  ASSERT_NE(px, nullptr);
+  const Shot shot = shoot();
+  ASSERT_FALSE(shot.rgb.empty());
   Camera* cam = scene.find("Cam")->getComponent<Camera>();
-  auto at = [&](Vec3 world) {
-    const Vec3 s = cam->worldToScreenPoint(world);
-    const int x = static_cast<int>(s.x), y = h - 1 - static_cast<int>(s.y);  // PNG rows from the top
-    const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 3;
-    return glm::ivec3(p[0], p[1], p[2]);
-  };
+  auto at = [&](Vec3 world) { return shot.at(cam->worldToScreenPoint(world)); };
   const glm::ivec3 red = at({5, 4, 0}), green = at({-5, 1.5f, 0}), ground = at({0, 0, -10});
   // The red cube's top is 4 high; with the light at 45 degrees its shadow reaches 1 to 4 past it in +z.
   const glm::ivec3 shadow = at({5, 0, 3});
-  stbi_image_free(px);
   EXPECT_GT(cam->worldToScreenPoint({5, 4, 0}).x, 160) << "+x on the right";
   EXPECT_GT(red.r, 200);
   EXPECT_LT(red.g, 40);
@@ -154,6 +199,131 @@ TEST_F(SceneFixture, CubesShowWhereTheCameraSaysAndCastShadows) {
   EXPECT_NEAR(ground.r, ground.g, 2);
   EXPECT_LT(shadow.r, ground.r - 60) << "the shadow darkens the ground";
   EXPECT_NEAR(shadow.r, shadow.g, 2) << "and is not red";
+}
+
+// A mirrored cube (a negative scale, as a left-handed batsman is) is lit and shadowed like the plain one,
+// not drawn inside out; both mirrored copies still draw together.
+TEST_F(SceneFixture, MirroredObjectsDrawRightWayOutAndCastShadows) {
+  if (!open(320, 240)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  scene.buildFromJson(Json::parse(R"({
+    "settings": {"ambient": [0.2, 0.2, 0.2]},
+    "objects": [
+      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
+      {"name": "Sun", "rotation": [45, 0, 0], "components": [{"type": "Light", "shadowStrength": 1}]},
+      {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane", "width": 100, "depth": 100,
+                                         "castShadows": false, "material": {"shader": "unlit", "color": [0.8, 0.8, 0.8, 1]}}]},
+      {"name": "Plain", "position": [-6, 3, -4], "scale": [2, 2, 2],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"color": [1, 1, 1, 1]}}]},
+      {"name": "Mirrored", "position": [6, 3, -4], "scale": [2, 2, -2],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"color": [1, 1, 1, 1]}}]},
+      {"name": "Mirrored in x", "position": [0, 3, -4], "scale": [-2, 2, 2],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"color": [1, 1, 1, 1]}}]}]})"),
+                      "scene.json");
+  const Shot shot = shoot();
+  ASSERT_FALSE(shot.rgb.empty());
+  Camera* cam = scene.find("Cam")->getComponent<Camera>();
+  auto at = [&](Vec3 world) { return shot.at(cam->worldToScreenPoint(world)); };
+  const glm::ivec3 plain = at({-6, 4, -4}), ground = at({0, 0, -12});
+  ASSERT_GT(plain.r, 120) << "the lit top of the plain cube";
+  for (float x : {6.0f, 0.0f}) {
+    // Inside out, the top would be culled and the unlit inside of the bottom would show.
+    EXPECT_NEAR(at({x, 4, -4}).r, plain.r, 3) << "mirrored cube at x " << x;
+    EXPECT_LT(at({x, 0, -1}).r, ground.r - 60) << "mirrored cube at x " << x << " casts its shadow";
+  }
+  EXPECT_LT(at({-6, 0, -1}).r, ground.r - 60);
+  auto& renderer = static_cast<GlesRenderer&>(display->renderer());
+  // Ground, the plain cube, both mirrored cubes in one batch, and one batch of cube shadows.
+  EXPECT_EQ(renderer.lastSceneStats().drawCalls, 4);
+}
+
+// Parts of one kit show their own regions of its picture and keep sharing the material, so a kit
+// changed at run time reaches every part.
+TEST_F(SceneFixture, RenderersShowTheirRegionOfASharedPicture) {
+  if (!open(320, 240)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writeHalvesPng("RedOverBlue", {255, 0, 0}, {0, 0, 255});
+  writeHalvesPng("GreenOverYellow", {0, 255, 0}, {255, 255, 0});
+  write("Materials/Kit.material.json", R"({"shader": "unlit", "texture": "TEXTURES/RedOverBlue"})");
+  scene.buildFromJson(Json::parse(R"({
+    "objects": [
+      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
+      {"name": "Shirt", "position": [-5, 1, 0], "scale": [4, 2, 4],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Kit", "uvRect": [0, 0, 1, 0.5]}]},
+      {"name": "Trousers", "position": [5, 1, 0], "scale": [4, 2, 4],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Kit", "uvRect": [0, 0.5, 1, 0.5]}]},
+      {"name": "Whole", "position": [0, 1, 8], "scale": [4, 2, 8],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Kit"}]}]})"),
+                      "scene.json");
+  Camera* cam = scene.find("Cam")->getComponent<Camera>();
+  auto* shirt = scene.find("Shirt")->getComponent<MeshRenderer>();
+  EXPECT_EQ(shirt->sharedMaterial(), scene.find("Trousers")->getComponent<MeshRenderer>()->sharedMaterial());
+  // Seen from above, a cube's top shows the picture's top towards +z.
+  const struct {
+    const char* picture;
+    glm::ivec3 top, bottom;
+  } kits[] = {{"TEXTURES/RedOverBlue", {255, 0, 0}, {0, 0, 255}},
+              {"TEXTURES/GreenOverYellow", {0, 255, 0}, {255, 255, 0}}};
+  for (const auto& kit : kits) {
+    shirt->sharedMaterial()->setMainTexture(kit.picture);
+    const Shot shot = shoot();
+    ASSERT_FALSE(shot.rgb.empty());
+    auto at = [&](Vec3 world) { return shot.at(cam->worldToScreenPoint(world)); };
+    for (float z : {-1.2f, 0.0f, 1.2f}) {
+      EXPECT_EQ(at({-5, 2, z}), kit.top) << kit.picture << ": the shirt shows the top half only, z " << z;
+      EXPECT_EQ(at({5, 2, z}), kit.bottom) << kit.picture << ": the trousers the bottom half, z " << z;
+    }
+    EXPECT_EQ(at({0, 2, 10}), kit.top) << "a renderer without a region shows the whole picture";
+    EXPECT_EQ(at({0, 2, 6}), kit.bottom);
+  }
+}
+
+// The field map: a view six screens wide whose corner alone is on the screen. What it draws lands
+// where its camera's conversions say, at the shape of the whole view, and nowhere else.
+TEST_F(SceneFixture, AViewReachingOffScreenIsCroppedNotSqueezed) {
+  if (!open(480, 320)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  scene.buildFromJson(Json::parse(R"({
+    "objects": [
+      {"name": "Main", "rotation": [-90, 0, 0],
+       "components": [{"type": "Camera", "clearFlags": "solid", "background": [0, 0, 1, 1]}]},
+      {"name": "Map", "position": [0, 40, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 60, "depth": 1, "viewport": [-5.6, 0.66, 6, 6.6],
+                       "clearFlags": "solid", "background": [0, 0, 0, 1]}]}]})"),
+                      "scene.json");
+  // Markers on the ground under three pixels of the shown corner, placed by the geometry of the whole
+  // view: 2880 by 2112 pixels from (-2688, 211.2), 40 above the ground looking down (screen up is +z).
+  const Vec2 pixels[] = {{40, 300}, {170, 230}, {100, 260}};
+  const Json colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}};
+  const Vec2 centre(-2688 + 1440, 211.2f + 1056);
+  const float unitsPerPixel = std::tan(glm::radians(30.0f)) * 40 / 1056;
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 ground = (pixels[i] - centre) * unitsPerPixel;
+    const Json renderer = {{"type", "MeshRenderer"},
+                           {"mesh", "cube"},
+                           {"material", {{"shader", "unlit"}, {"color", colours[i]}}}};
+    const Json marker = {{"name", fmt::format("Marker {}", i)},
+                         {"position", {ground.x, 0, ground.y}},
+                         {"scale", {0.3, 0.02, 0.3}},
+                         {"components", Json::array({renderer})}};
+    scene.buildFromJson(Json{{"objects", Json::array({marker})}}, "markers.json");
+  }
+  const Shot shot = shoot();
+  ASSERT_FALSE(shot.rgb.empty());
+  EXPECT_EQ(shot.at(pixels[0].x, pixels[0].y), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(shot.at(pixels[1].x, pixels[1].y), glm::ivec3(0, 255, 0));
+  EXPECT_EQ(shot.at(10, 200), glm::ivec3(0, 0, 255)) << "below the map: the main view";
+  EXPECT_EQ(shot.at(200, 300), glm::ivec3(0, 0, 255)) << "right of the map: the main view";
+  EXPECT_EQ(shot.at(190, 220), glm::ivec3(0, 0, 0)) << "inside the map, on no marker";
+  // The square marker stays square: as many pixels across as up and down.
+  auto run = [&](Vec2 step) {
+    int n = 0;
+    for (Vec2 p = pixels[2]; shot.at(p.x, p.y) == glm::ivec3(255, 255, 255); p += step) ++n;
+    for (Vec2 p = pixels[2] - step; shot.at(p.x, p.y) == glm::ivec3(255, 255, 255); p -= step) ++n;
+    return n;
+  };
+  const int across = run({1, 0}), upDown = run({0, 1});
+  EXPECT_GT(across, 6);
+  EXPECT_NEAR(across, upDown, 1);
 }
 
 }  // namespace

@@ -11,12 +11,24 @@ WOOD = {"color": [0.86, 0.74, 0.50, 1], "shader": "lit"}
 GRIP = {"color": [0.15, 0.15, 0.15, 1], "shader": "lit"}
 BALL = {"color": [0.75, 0.08, 0.08, 1], "shader": "lit"}
 HAT = {"color": [0.95, 0.94, 0.88, 1], "shader": "lit"}
-TROUSERS_UMPIRE = {"color": [0.22, 0.23, 0.27, 1], "shader": "lit"}
+
+# Regions of the kit pictures each kind of part shows ([x, y, width, height] from the top-left), as
+# tools/texgen3d paints them (see its painters.h). Kit: shirt, sleeves, trousers; props: pads, helmet.
+CHEST = [0, 0, 1, 0.375]
+WAIST = [0, 0.375, 1, 0.125]
+SLEEVE = [0, 0.5, 1, 0.125]
+TROUSERS = [0, 0.625, 1, 0.375]
+TROUSERS_PLAIN = [0.35, 0.625, 0.3, 0.375]  # between the side stripes, for flat parts
+PADS = [0, 0, 1, 0.5]
+HELMET = [0, 0.5, 1, 0.5]
+SHELL = [0.1, 0.775, 0.3, 0.1]  # plain helmet shell, for peaks
 
 
-def part(name, mesh, material, pos=(0, 0, 0), scale=(1, 1, 1), rot=None):
-    o = {"name": name, "position": list(pos), "scale": list(scale),
-         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": material}]}
+def part(name, mesh, material, pos=(0, 0, 0), scale=(1, 1, 1), rot=None, uv=None):
+    renderer = {"type": "MeshRenderer", "mesh": mesh, "material": material}
+    if uv:
+        renderer["uvRect"] = uv
+    o = {"name": name, "position": list(pos), "scale": list(scale), "components": [renderer]}
     if rot:
         o["rotation"] = list(rot)
     return o
@@ -27,18 +39,17 @@ def bone(name, pos, parts=(), children=()):
 
 
 def rig(kind):
-    """kind: dict with kit, props, trousers, head ('helmet'|'cap'|'hat'|None), pads, bat, gloves, ball."""
+    """kind: dict with kit, props, head ('helmet'|'cap'|'hat'|None), pads, bat, gloves, ball."""
     kit, props = kind["kit"], kind["props"]
-    trousers = kind.get("trousers", kit)
     gloves = kind.get("gloves")
 
     def hand(side):
         s = -1 if side == "L" else 1
         parts = []
         if gloves == "keeper":
-            parts.append(part("Glove", "cube", props, (0, -0.16, 0.02), (0.3, 0.36, 0.3)))
+            parts.append(part("Glove", "cube", props, (0, -0.16, 0.02), (0.3, 0.36, 0.3), uv=PADS))
         elif gloves == "batting":
-            parts.append(part("Glove", "cube", props, (0, -0.14, 0), (0.2, 0.3, 0.24)))
+            parts.append(part("Glove", "cube", props, (0, -0.14, 0), (0.2, 0.3, 0.24), uv=PADS))
         else:
             parts.append(part("Palm", "cube", SKIN, (0, -0.13, 0), (0.16, 0.26, 0.2)))
         extra = []
@@ -57,19 +68,19 @@ def rig(kind):
         sleeve = kind.get("sleeve", kit)
         return bone("Shoulder_" + side, (0.22 * s, 0.58, 0), [], [
             bone("UpperArm_" + side, (0.38 * s, 0, 0),
-                 [part("Sleeve", "capsule", sleeve, (0, -0.42, 0), (0.3, 0.5, 0.3))], [
+                 [part("Sleeve", "capsule", sleeve, (0, -0.42, 0), (0.3, 0.5, 0.3), uv=SLEEVE)], [
                 bone("LowerArm_" + side, (0, -0.92, 0),
                      [part("Forearm", "capsule", kind.get("forearm", SKIN), (0, -0.4, 0), (0.24, 0.46, 0.24))],
                      [hand(side)])])])
 
     def leg(side):
         s = -1 if side == "L" else 1
-        shin = [part("Shin", "capsule", trousers, (0, -0.6, 0), (0.3, 0.66, 0.3))]
+        shin = [part("Shin", "capsule", kit, (0, -0.6, 0), (0.3, 0.66, 0.3), uv=TROUSERS)]
         if kind.get("pads"):
-            shin.append(part("Pad", "cube", props, (0, -0.62, 0.1), (0.4, 1.3, 0.24)))
-            shin.append(part("Knee roll", "cube", props, (0, -0.02, 0.14), (0.42, 0.3, 0.22)))
+            shin.append(part("Pad", "cube", props, (0, -0.62, 0.1), (0.4, 1.3, 0.24), uv=PADS))
+            shin.append(part("Knee roll", "cube", props, (0, -0.02, 0.14), (0.42, 0.3, 0.22), uv=PADS))
         return bone("UpperLeg_" + side, (0.3 * s, -0.08, 0),
-                    [part("Thigh", "capsule", trousers, (0, -0.62, 0), (0.38, 0.68, 0.38))], [
+                    [part("Thigh", "capsule", kit, (0, -0.62, 0), (0.38, 0.68, 0.38), uv=TROUSERS)], [
             bone("LowerLeg_" + side, (0, -1.25, 0), shin, [
                 bone("Foot_" + side, (0, -1.22, 0),
                      [part("Shoe", "cube", kind.get("shoe", SHOE), (0, -0.1, 0.16), (0.3, 0.2, 0.66))])])])
@@ -79,23 +90,24 @@ def rig(kind):
     head = kind.get("head")
     if head == "helmet":
         helmet = kind.get("helmet", props)
-        head_parts += [part("Helmet", "sphere", helmet, (0, 0.44, -0.02), (0.68, 0.56, 0.7)),
-                       part("Peak", "cube", helmet, (0, 0.5, 0.34), (0.6, 0.05, 0.22)),
+        head_parts += [part("Helmet", "sphere", helmet, (0, 0.44, -0.02), (0.68, 0.56, 0.7), uv=HELMET),
+                       part("Peak", "cube", helmet, (0, 0.5, 0.34), (0.6, 0.05, 0.22), uv=SHELL),
                        part("Grille", "cube", GRIP, (0, 0.18, 0.36), (0.5, 0.3, 0.04))]
     elif head == "cap":
-        head_parts += [part("Cap", "sphere", props, (0, 0.5, -0.02), (0.62, 0.4, 0.64)),
-                       part("Peak", "cube", props, (0, 0.5, 0.34), (0.46, 0.04, 0.3))]
+        head_parts += [part("Cap", "sphere", props, (0, 0.5, -0.02), (0.62, 0.4, 0.64), uv=HELMET),
+                       part("Peak", "cube", props, (0, 0.5, 0.34), (0.46, 0.04, 0.3), uv=SHELL)]
     elif head == "hat":
         head_parts += [part("Crown", "cylinder", HAT, (0, 0.6, 0), (0.56, 0.14, 0.56)),
                        part("Brim", "cylinder", HAT, (0, 0.5, 0), (0.95, 0.02, 0.95))]
     else:
         head_parts += [part("Hair", "sphere", DARK, (0, 0.42, -0.04), (0.6, 0.5, 0.6))]
 
-    torso = [part("Torso", "cube", kit, (0, 0.3, 0), (0.95, 0.68, 0.46))]
+    torso = [part("Torso", "cube", kit, (0, 0.3, 0), (0.95, 0.68, 0.46), uv=CHEST)]
     if kind.get("coat"):
-        torso.append(part("Coat tail", "cube", kit, (0, -0.55, 0), (0.98, 0.55, 0.5)))
-    hips = bone("Hips", (0, 2.75, 0), [part("Pelvis", "cube", trousers, (0, -0.02, 0), (0.8, 0.42, 0.44))], [
-        bone("Spine", (0, 0.3, 0), [part("Waist", "cube", kit, (0, 0.26, 0), (0.8, 0.56, 0.42))], [
+        torso.append(part("Coat tail", "cube", kit, (0, -0.55, 0), (0.98, 0.55, 0.5), uv=WAIST))
+    pelvis = part("Pelvis", "cube", kit, (0, -0.02, 0), (0.8, 0.42, 0.44), uv=TROUSERS_PLAIN)
+    hips = bone("Hips", (0, 2.75, 0), [pelvis], [
+        bone("Spine", (0, 0.3, 0), [part("Waist", "cube", kit, (0, 0.26, 0), (0.8, 0.56, 0.42), uv=WAIST)], [
             bone("Chest", (0, 0.55, 0), torso, [
                 bone("Neck", (0, 0.72, 0), [part("Throat", "cylinder", SKIN, (0, 0.08, 0), (0.22, 0.12, 0.22))], [
                     bone("Head", (0, 0.2, 0), head_parts)]),
@@ -120,8 +132,8 @@ RIGS = {
     "WicketKeeper": dict(FIELDING, head="helmet", helmet="Materials/WicketkeeperHelmet", pads=True, gloves="keeper",
                          ball=True),
     # The umpire wears the material the match dresses at the toss and at every reset of the field.
-    "Umpire": {"kit": "Materials/Cricket_Umpire_01", "props": "Materials/Cricket_Umpire_01", "trousers": TROUSERS_UMPIRE,
-               "head": "hat", "coat": True, "shoe": DARK},
+    "Umpire": {"kit": "Materials/Cricket_Umpire_01", "props": "Materials/Cricket_Umpire_01", "head": "hat",
+               "coat": True, "shoe": DARK},
     "Captain": dict(PLAYER, head="cap"),
     "OpponentCaptain": dict(OPPONENT, head="cap"),
 }

@@ -31,16 +31,24 @@ Image paintConcrete();
 Image paintSunnySky();
 Image paintStarrySky();
 
+// The kit pictures are laid out in bands across the whole width (rows from the top, as fractions of
+// the height), one per kind of part; the figures' parts name them as uvRects in
+// tools/figuregen/figures.py, so the two change together. Round parts wrap u round themselves (the
+// front at u = 0.5); flat parts show u 0..1 on each face.
+//   kit (Team/<TEAM>, the umpire's): chest 0..0.375, waist 0.375..0.5 (flat parts), sleeves 0.5..0.625,
+//     trousers 0.625..1 (round, a stripe down each side at u 0.25 and 0.75; plain from u 0.35 to 0.65)
+//   props (Props/<TEAM>): pads and gloves 0..0.5 (flat), helmet or cap 0.5..1 (round; plain shell at
+//     u 0.1..0.4, v 0.775..0.875 for the peak)
 struct TeamColours {
   std::string name;
-  Rgb main, trim, accent;
+  Rgb main, trim, accent, trousers, helmet;
 };
 const std::vector<TeamColours>& teams();
-// Shirt and trousers in the team's colours, with trim at the collar, sides and hem.
+// Shirt and trousers in the team's colours, with trim at the collar, edges, hem, cuffs and side stripes.
 Image paintKit(const TeamColours& team);
-// Pads, gloves and helmet, team-tinted.
+// White pads and gloves with team-coloured straps; the helmet shell in the team's helmet colour.
 Image paintProps(const TeamColours& team);
-// White coat over dark trousers.
+// White coat over dark trousers, in the kit's bands.
 Image paintUmpire();
 
 }  // namespace crease::texgen3d

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
@@ -31,16 +32,21 @@ Rect Camera::pixelRect() const {
 }
 
 Rect Camera::pixelRect(Vec2 screen) const {
-  const float x0 = std::clamp(rect_.x, 0.0f, 1.0f), y0 = std::clamp(rect_.y, 0.0f, 1.0f);
-  const float x1 = std::clamp(rect_.x + rect_.width, 0.0f, 1.0f),
-              y1 = std::clamp(rect_.y + rect_.height, 0.0f, 1.0f);
-  return {x0 * screen.x, y0 * screen.y, std::max(0.0f, x1 - x0) * screen.x,
-          std::max(0.0f, y1 - y0) * screen.y};
+  return {rect_.x * screen.x, rect_.y * screen.y, rect_.width * screen.x, rect_.height * screen.y};
+}
+
+Rect Camera::visiblePixelRect(Vec2 screen) const {
+  const Rect r = pixelRect(screen);
+  const float x0 = std::round(std::clamp(r.x, 0.0f, screen.x)),
+              y0 = std::round(std::clamp(r.y, 0.0f, screen.y));
+  const float x1 = std::round(std::clamp(r.x + r.width, 0.0f, screen.x)),
+              y1 = std::round(std::clamp(r.y + r.height, 0.0f, screen.y));
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 float Camera::aspect() const {
   const Rect r = pixelRect();
-  return r.height > 0 ? r.width / r.height : 1.0f;
+  return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f;
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
@@ -58,6 +64,20 @@ Mat4 Camera::projectionMatrix(float aspectRatio) const {
   const float n = std::max(near_, 1e-4f);
   const float f = std::max(far_, n * 1.001f);
   return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView_, 1.0f, 179.0f)), aspectRatio, n, f);
+}
+
+Mat4 Camera::projectionMatrixFor(const Rect& part, Vec2 screen) const {
+  // Cropping in clip space rather than a viewport reaching off-screen: GL clamps a viewport's size to
+  // its maximum, and a view six screens wide passes that on a large screen.
+  const Rect whole = pixelRect(screen);
+  Mat4 crop(1.0f);
+  if (part.width > 0 && part.height > 0) {
+    crop[0][0] = whole.width / part.width;
+    crop[1][1] = whole.height / part.height;
+    crop[3][0] = (2 * (whole.x - part.x) + whole.width) / part.width - 1;
+    crop[3][1] = (2 * (whole.y - part.y) + whole.height) / part.height - 1;
+  }
+  return crop * projectionMatrix(whole.height > 0 && whole.width > 0 ? whole.width / whole.height : 1.0f);
 }
 
 Vec3 Camera::worldToScreenPoint(const Vec3& world) const {

@@ -30,7 +30,8 @@ class Camera : public Component {
   void setNearClipPlane(float d) { near_ = d; }
   float farClipPlane() const { return far_; }
   void setFarClipPlane(float d) { far_ = d; }
-  // The part of the screen it draws into, 0..1 from the bottom-left.
+  // The part of the screen its view fills, 0..1 from the bottom-left. It may reach beyond the screen:
+  // then only the part on screen is drawn, cropped from the whole view (not squeezed into it).
   const Rect& rect() const { return rect_; }
   void setRect(const Rect& r) { rect_ = r; }
   float depth() const { return depth_; }
@@ -40,13 +41,18 @@ class Camera : public Component {
   const Color& backgroundColor() const { return background_; }
   void setBackgroundColor(const Color& c) { background_ = c; }
 
-  // Pixels of the screen it draws into (origin bottom-left), for a screen of Screen's size or `screen`.
+  // The whole view in pixels (origin bottom-left, possibly off-screen), for a screen of Screen's size
+  // or `screen`; the aspect and every conversion below come from it.
   Rect pixelRect() const;
   Rect pixelRect(Vec2 screen) const;
+  // The part of pixelRect on the screen, on whole pixels: where it draws.
+  Rect visiblePixelRect(Vec2 screen) const;
   float aspect() const;
   Mat4 worldToCameraMatrix() const;
   Mat4 projectionMatrix() const;
   Mat4 projectionMatrix(float aspect) const;
+  // The projection that draws only `part` (pixels) of the whole view into a viewport of just that part.
+  Mat4 projectionMatrixFor(const Rect& part, Vec2 screen) const;
 
   // x, y in screen pixels from the bottom-left; z the distance in front of the camera.
   Vec3 worldToScreenPoint(const Vec3& world) const;

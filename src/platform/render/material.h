@@ -1,7 +1,7 @@
 #pragma once
 // How a surface looks: a main picture, a colour and a shader. Material files live under data/ as
 // NAME.material.json: {"shader": "lit", "color": [r, g, b, a], "texture": "TEXTURES/...", "tiling": [u, v],
-// "offset": [u, v]}; a mesh's texture coordinates become uv * tiling + offset.
+// "offset": [u, v]}; a mesh's texture coordinates (within its renderer's uvRect) become uv * tiling + offset.
 
 #include <memory>
 #include <string>

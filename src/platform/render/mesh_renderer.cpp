@@ -38,6 +38,14 @@ Material& MeshRenderer::material() {
 void MeshRenderer::configure(const nlohmann::json& j) {
   setMesh(MeshSpec::fromJson(j));
   castShadows_ = data::getBool(j, "castShadows", castShadows_);
+  if (auto v = j.find("uvRect"); v != j.end()) {
+    const char* form = "field 'uvRect' must be [x, y, width, height] with width and height above 0";
+    if (!v->is_array() || v->size() != 4) throw DataError(form);
+    for (const auto& e : *v)
+      if (!e.is_number()) throw DataError(form);
+    uvRect_ = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+    if (!(uvRect_.width > 0) || !(uvRect_.height > 0)) throw DataError(form);
+  }
   if (auto m = j.find("material"); m != j.end()) {
     if (m->is_string()) {
       auto shared = Resources::load<Material>(m->get<std::string>());
@@ -62,6 +70,7 @@ void MeshRenderer::copyFrom(const Component& other) {
   if (!o) return;
   setMesh(o->spec_);
   castShadows_ = o->castShadows_;
+  uvRect_ = o->uvRect_;
   // A copy of a renderer with its own material gets its own copy of that material too.
   material_ = o->ownMaterial_ ? o->material_->clone() : o->material_;
   ownMaterial_ = o->ownMaterial_;

@@ -1,9 +1,12 @@
 #pragma once
 // Draws a mesh at its object's transform with a material. Scene data:
 //   {"type": "MeshRenderer", "mesh": "capsule", "radius": 0.5, "height": 2, "material": "Materials/Kit",
-//    "castShadows": true, "enabled": true}
+//    "uvRect": [0, 0.5, 1, 0.25], "castShadows": true, "enabled": true}
 // "material" is a material file's resource path or an inline material (see material.h); renderers
-// with identical inline materials share one.
+// with identical inline materials share one. "uvRect" is the region of the material's picture that
+// this mesh shows (x, y, width, height in 0..1 from the picture's top-left; default the whole): the
+// mesh's texture coordinates map into it before the material's tiling and offset apply. It belongs to
+// the renderer, so parts showing different regions of one kit still share its material.
 
 #include <memory>
 
@@ -27,6 +30,9 @@ class MeshRenderer : public Component {
   // This renderer's own copy, made from the shared one on first use; later changes touch only it.
   Material& material();
 
+  const Rect& uvRect() const { return uvRect_; }
+  void setUvRect(const Rect& r) { uvRect_ = r; }
+
   bool castShadows() const { return castShadows_; }
   void setCastShadows(bool on) { castShadows_ = on; }
 
@@ -39,6 +45,7 @@ class MeshRenderer : public Component {
   std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
   bool castShadows_ = true;
+  Rect uvRect_{0, 0, 1, 1};
 };
 
 }  // namespace crease

@@ -22,7 +22,9 @@ namespace crease {
 
 namespace {
 
-constexpr GLuint kInstanceLocation = 3;  // 4 columns of the world matrix, then 3 of the normal matrix
+// 4 columns of the world matrix, 3 of the normal matrix, then the picture region.
+constexpr GLuint kInstanceLocation = 3;
+constexpr GLuint kInstanceAttributes = 8;
 
 // The six planes of the view volume (inside: dot(n, p) + d >= 0), from the view-projection matrix.
 struct Frustum {
@@ -103,7 +105,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(uint32_t id) {
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  for (GLuint k = 0; k < 7; ++k) {
+  for (GLuint k = 0; k < kInstanceAttributes; ++k) {
     glEnableVertexAttribArray(kInstanceLocation + k);
     glVertexAttribDivisor(kInstanceLocation + k, 1);
   }
@@ -147,8 +149,6 @@ void SceneRenderer::render(Scene& scene, Vec2 target, const std::string& viewerC
   glUseProgram(program_);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
-  glFrontFace(
-      GL_CW);  // meshes wind with the front's normal by the usual cross product; the view is left-handed
   glCullFace(GL_BACK);
   for (Camera* cam : cameras) drawCamera(*cam, renderers, sun, target);
   glBindSampler(0, 0);
@@ -162,7 +162,9 @@ void SceneRenderer::render(Scene& scene, Vec2 target, const std::string& viewerC
 
 void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun,
                                Vec2 target) {
-  const Rect px = camera.pixelRect(target);
+  // Only the on-screen part of a view that reaches off the screen is drawn, cropped from the whole.
+  const Rect whole = camera.pixelRect(target);
+  const Rect px = camera.visiblePixelRect(target);
   if (px.width < 1 || px.height < 1) return;
   ++stats_.cameras;
   const auto vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
@@ -182,22 +184,22 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
   }
 
   const Mat4 view = camera.worldToCameraMatrix();
-  const Mat4 viewProj = camera.projectionMatrix(px.width / px.height) * view;
+  const Mat4 viewProj = camera.projectionMatrixFor(px, target) * view;
   const Vec3 eye = camera.transform().position();
   const Frustum frustum(viewProj);
   // Pixels per unit of size at unit distance, for choosing mesh detail.
   const float focal =
-      px.height * 0.5f / std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) * 0.5f);
+      whole.height * 0.5f / std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) * 0.5f);
 
   const Vec3 lightTravel = sun ? sun->direction() : Vec3(0, -1, 0);
   const bool shadowsOn = sun && sun->shadowStrength() > 0 && lightTravel.y < -0.05f;
 
-  // Gather: one batch per (material, mesh) for opaque meshes and their shadows, one per renderer for
-  // blended ones.
+  // Gather: one batch per (material, mesh, mirrored) for opaque meshes, per mesh for their shadows, one
+  // per renderer for blended ones.
   opaque_.clear();
   shadows_.clear();
   blended_.clear();
-  std::map<std::pair<const Material*, uint32_t>, size_t> shadowIndex;
+  std::map<uint32_t, size_t> shadowIndex;
   batchIndex_.clear();
   for (MeshRenderer* r : renderers) {
     const Material* mat = r->sharedMaterial().get();
@@ -220,8 +222,14 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
     Instance inst;
     std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
     const glm::mat3 m3(m);
-    const glm::mat3 n3 = std::abs(glm::determinant(m3)) > 1e-12f ? glm::inverseTranspose(m3) : m3;
+    const float det = glm::determinant(m3);
+    const glm::mat3 n3 = std::abs(det) > 1e-12f ? glm::inverseTranspose(m3) : m3;
     std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
+    const Rect& region = r->uvRect();
+    const float uvRect[4] = {region.x, region.y, region.width, region.height};
+    std::memcpy(inst.uvRect, uvRect, sizeof inst.uvRect);
+    // A mirrored object (a negative scale) turns its triangles' winding round.
+    const bool mirrored = det < 0;
     // Segments by size on screen, so facets stay under a pixel or so. Shadows are blots: coarser still.
     const float distance = glm::length(c - eye);
     const float pixels = distance > radius ? radius * focal / distance : 1e9f;
@@ -229,20 +237,19 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
     if (visible) {
       const uint32_t mesh = MeshLibrary::lod(r->meshId(), level);
       if (mat->isTransparent()) {
-        blended_.push_back({mat, mesh, {inst}, distance, 0});
+        blended_.push_back({mat, mesh, mirrored, {inst}, distance, 0});
       } else {
-        auto [it, added] = batchIndex_.try_emplace(std::make_pair(mat, mesh), opaque_.size());
-        if (added) opaque_.push_back({mat, mesh, {}, 0, 0});
+        auto [it, added] = batchIndex_.try_emplace(BatchKey{mat, mesh, mirrored}, opaque_.size());
+        if (added) opaque_.push_back({mat, mesh, mirrored, {}, 0, 0});
         opaque_[it->second].instances.push_back(inst);
       }
     }
     // A shadow of a few pixels is not worth its draw.
     if (shadowVisible && pixels > 3) {
       const uint32_t mesh = MeshLibrary::lod(r->meshId(), std::max(1, level + 2));
-      // Every shadow is the same colour: batch by mesh alone.
-      auto [it, added] =
-          shadowIndex.try_emplace(std::pair<const Material*, uint32_t>{nullptr, mesh}, shadows_.size());
-      if (added) shadows_.push_back({mat, mesh, {}, 0, 0});
+      // Every shadow is the same colour and drawn from both sides: batch by mesh alone.
+      auto [it, added] = shadowIndex.try_emplace(mesh, shadows_.size());
+      if (added) shadows_.push_back({mat, mesh, false, {}, 0, 0});
       shadows_[it->second].instances.push_back(inst);
       ++stats_.shadowCasters;
     }
@@ -266,7 +273,7 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
     std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
     const glm::mat3 n3(1.0f);
     std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
-    sky_ = {RenderSettings::skybox().get(), dome, {inst}, 0, 0};
+    sky_ = {RenderSettings::skybox().get(), dome, false, {inst}, 0, 0};
   }
 
   // One upload of every instance this camera draws.
@@ -379,6 +386,11 @@ void SceneRenderer::drawInstances(const Batch& b) {
   for (GLuint k = 0; k < 3; ++k)
     glVertexAttribPointer(kInstanceLocation + 4 + k, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(Instance, normal) + k * 3 * sizeof(float)));
+  glVertexAttribPointer(kInstanceLocation + 7, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(base + offsetof(Instance, uvRect)));
+  // Meshes wind with the front's normal by the usual cross product and the view is left-handed;
+  // a mirrored batch's triangles come out the other way round.
+  glFrontFace(b.mirrored ? GL_CCW : GL_CW);
   glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(b.instances.size()));
   ++stats_.drawCalls;

@@ -4,7 +4,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/gl.h"
@@ -38,14 +38,17 @@ class SceneRenderer {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
   };
-  // Per instance: the world matrix and the normal matrix (inverse transpose of its 3x3 part).
+  // Per instance: the world matrix, the normal matrix (inverse transpose of its 3x3 part) and the
+  // region of the picture its mesh shows (x, y, width, height).
   struct Instance {
     float model[16];
     float normal[9];
+    float uvRect[4] = {0, 0, 1, 1};
   };
   struct Batch {
     const Material* material = nullptr;
     uint32_t mesh = 0;
+    bool mirrored = false;  // world matrices with a negative determinant
     std::vector<Instance> instances;
     float distance = 0;  // transparent batches hold one instance, drawn far to near
     size_t first = 0;    // where its instances start in the uploaded buffer
@@ -66,7 +69,8 @@ class SceneRenderer {
   } u_{};
   std::vector<Batch> opaque_, shadows_, blended_;
   Batch sky_;
-  std::map<std::pair<const Material*, uint32_t>, size_t> batchIndex_;
+  using BatchKey = std::tuple<const Material*, uint32_t, bool>;
+  std::map<BatchKey, size_t> batchIndex_;
   std::vector<Instance> upload_;
   Stats stats_;
   std::string warnedCamera_;

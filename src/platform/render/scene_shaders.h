@@ -3,8 +3,8 @@
 
 namespace crease::shaders {
 
-// Instanced: per-instance world and normal matrices. Lighting is per vertex (cheap on a software GPU).
-// In shadow mode the mesh is flattened onto the ground along the light.
+// Instanced: per-instance world and normal matrices and picture region. Lighting is per vertex (cheap on
+// a software GPU). In shadow mode the mesh is flattened onto the ground along the light.
 inline constexpr const char* kMeshVertex = R"(
 uniform mat4 u_viewProj;
 uniform vec3 u_cameraPos;
@@ -26,6 +26,7 @@ layout(location = 6) in vec4 i_model3;
 layout(location = 7) in vec3 i_normal0;
 layout(location = 8) in vec3 i_normal1;
 layout(location = 9) in vec3 i_normal2;
+layout(location = 10) in vec4 i_uvRect;  // the part of the picture the mesh's 0..1 covers
 out vec2 v_uv;
 out vec3 v_light;
 out float v_distance;
@@ -37,7 +38,7 @@ void main() {
   }
   vec3 n = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
   v_light = u_lit ? u_ambient + u_lightColor * max(dot(n, u_lightDir), 0.0) : vec3(1.0);
-  v_uv = a_uv * u_tiling.xy + u_tiling.zw;
+  v_uv = (i_uvRect.xy + a_uv * i_uvRect.zw) * u_tiling.xy + u_tiling.zw;
   v_distance = distance(world.xyz, u_cameraPos);
   gl_Position = u_viewProj * world;
   // The sky sits on the far plane, so it is shaded only where nothing else was drawn.
