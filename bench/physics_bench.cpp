@@ -97,6 +97,28 @@ struct MatchWorld {
     crease::modules::resetPhysics();
   }
 
+  // Every kinematic character moved by its transform, as animation and game code move them.
+  void moveCharacters(float t) {
+    for (GameObject* m : movers)
+      m->transform().translate(Vec3(std::sin(t) * 0.05f, 0, std::cos(t) * 0.05f), true);
+  }
+
+  // A delivery's aimed flight: from the hand at the bowler's end, aimed again each step at a length on
+  // the pitch and moved by transform 1.2 units towards it, through the accuracy zone; once it has
+  // pitched it is bowled again.
+  void keepBallDelivering(int step) {
+    const Vec3 hand(0.5f, 2.5f, -27);
+    const Vec3 length(0, 0, 25);
+    const int flight = static_cast<int>(glm::length(length - hand) / 1.2f) + 3;
+    if (step % flight == 0) {
+      ball->transform().setPosition(hand);
+      ball->getComponent<crease::Rigidbody>()->setVelocity(Vec3(0));
+      return;
+    }
+    const Vec3 toLength = length - ball->transform().position();
+    if (glm::length(toLength) > 1.2f) ball->transform().translate(glm::normalize(toLength) * 1.2f, true);
+  }
+
   // The ball is struck out over the field again whenever it lands or leaves it.
   void keepBallFlying() {
     const Vec3 p = ball->transform().position();
@@ -114,8 +136,7 @@ void physicsStepDuringPlay(benchmark::State& state) {
   float t = 0;
   for (auto _ : state) {
     t += 0.01f;
-    for (GameObject* m : w.movers)
-      m->transform().translate(Vec3(std::sin(t) * 0.05f, 0, std::cos(t) * 0.05f), true);
+    w.moveCharacters(t);
     w.keepBallFlying();
     crease::modules::physicsStep(0.01f);
   }
@@ -124,5 +145,17 @@ void physicsStepDuringPlay(benchmark::State& state) {
     state.counters["colliders"] += static_cast<double>(o->getComponents<crease::Collider>().size());
 }
 BENCHMARK(physicsStepDuringPlay)->Unit(benchmark::kMicrosecond);
+
+// One physics step of a delivery: the characters moving, the ball in its aimed flight (each move swept).
+void physicsStepDuringDelivery(benchmark::State& state) {
+  MatchWorld w;
+  int step = 0;
+  for (auto _ : state) {
+    w.moveCharacters(static_cast<float>(step) * 0.01f);
+    w.keepBallDelivering(step++);
+    crease::modules::physicsStep(0.01f);
+  }
+}
+BENCHMARK(physicsStepDuringDelivery)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

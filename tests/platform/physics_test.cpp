@@ -179,7 +179,8 @@ TEST_F(PhysicsTest, ATriggerReportsOneEnterAndOneExitAsABodyPassesThrough) {
     float speed;
     float thickness;
   };
-  for (const Case c : {Case{10, 2}, Case{120, 0.2f}}) {
+  // At 120 units per second the ball jumps the thin zone, and ends one step inside the deeper one.
+  for (const Case c : {Case{10, 2}, Case{120, 0.2f}, Case{120, 0.8f}}) {
     SCOPED_TRACE(c.speed);
     scene.clear();
     modules::resetPhysics();
@@ -198,6 +199,71 @@ TEST_F(PhysicsTest, ATriggerReportsOneEnterAndOneExitAsABodyPassesThrough) {
               (std::vector<std::string>{"trigger-enter Zone", "trigger-exit Zone"}));
     EXPECT_NEAR(ball->transform().position().z, c.speed * 1.5f, 0.01f * c.speed)
         << "a trigger does not stop it";
+  }
+}
+
+TEST_F(PhysicsTest, ABallMovedByItsTransformMeetsWhatLiesOnItsPathWithContinuousDetection) {
+  // A delivery's aimed flight: 1.2 units per step by transform. The steps put the 0.2-radius ball at
+  // z = 4.8 and 6.0, either side of the obstacle at 5.5, so a ball that is only put there meets nothing.
+  const std::string thinZone = R"({"type": "BoxCollider", "isTrigger": true, "size": [3, 3, 0.1]})";
+  const std::string deepZone = R"({"type": "BoxCollider", "isTrigger": true, "size": [3, 3, 0.8]})";
+  const std::string bat = R"({"type": "BoxCollider", "size": [2, 2, 0.2]}, {"type": "Rigidbody",
+    "isKinematic": true})";
+  const std::vector<std::string> through = {"trigger-enter AccuracyZone", "trigger-exit AccuracyZone"};
+  const std::string continuous = R"("collisionDetection": "Continuous")";
+  const std::string discrete = R"("collisionDetection": "Discrete")";
+  const std::string kinematic = continuous + R"(, "isKinematic": true)";  // a ball on a lob
+  struct Case {
+    std::string ball;  // its rigidbody's fields
+    const char* tag;
+    std::string obstacle;  // its components
+    float perStep;
+    std::vector<std::string> heard;  // by the ball
+    bool enterAndExitInOneStep;
+  };
+  const Case cases[] = {
+      {continuous, "AccuracyZone", thinZone, 1.2f, through, true},
+      {continuous, "AccuracyZone", deepZone, 1.2f, through, false},
+      {continuous, "Bat", bat, 1.2f, {"enter Bat"}, false},
+      {continuous, "AccuracyZone", thinZone, 12, {}, false},  // a placement, not a move
+      {kinematic, "AccuracyZone", thinZone, 1.2f, through, true},
+      {discrete, "AccuracyZone", thinZone, 1.2f, {}, false},
+      {discrete, "Bat", bat, 1.2f, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ball + " " + c.obstacle + " " + std::to_string(c.perStep));
+    scene.clear();
+    modules::resetPhysics();
+    GameObject* obstacle = build(std::string(R"({"name": "Obstacle", "tag": ")") + c.tag +
+                                 R"(", "position": [0, 0, 5.5], "components": [)" + c.obstacle +
+                                 R"(, {"type": "ContactLog"}]})");
+    GameObject* ball = build(R"({"name": "Ball", "tag": "Ball", "components": [
+      {"type": "SphereCollider", "radius": 0.2}, {"type": "Rigidbody", "useGravity": false, )" +
+                             c.ball + R"(}, {"type": "Mover"}, {"type": "ContactLog"}]})");
+    ball->getComponent<Mover>()->perSecond = Vec3(0, 0, c.perStep / Time::kFixedDeltaTime);
+    auto* log = ball->getComponent<ContactLog>();
+    std::vector<size_t> heardBy;  // calls heard by the end of each step
+    for (int i = 0; i < 20; ++i) {
+      steps(1);
+      heardBy.push_back(log->calls.size());
+    }
+    EXPECT_EQ(log->calls, c.heard);
+    EXPECT_EQ(obstacle->getComponent<ContactLog>()->calls.size(), c.heard.size()) << "both sides hear it";
+    if (c.heard.size() == 2) {
+      const bool enterHeardAlone = std::count(heardBy.begin(), heardBy.end(), 1u) > 0;
+      EXPECT_EQ(!enterHeardAlone, c.enterAndExitInOneStep);
+    }
+    const float z = ball->transform().position().z;
+    if (c.heard == std::vector<std::string>{"enter Bat"}) {
+      EXPECT_NEAR(z, 5.4f - 0.2f, 0.01f) << "stopped at the bat's face, however far it is pushed";
+      const Collision& hit = log->lastEnter;
+      ASSERT_FALSE(hit.contacts.empty());
+      EXPECT_LT(hit.contacts[0].normal.z, -0.9f);
+      EXPECT_NEAR(hit.contacts[0].point.z, 5.4f, 0.02f);
+      EXPECT_GT(hit.relativeVelocity.z, 100) << "the move counts as the ball's motion";
+    } else {
+      EXPECT_GT(z, 20) << "nothing holds it up";
+    }
   }
 }
 

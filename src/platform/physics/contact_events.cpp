@@ -5,11 +5,12 @@
 
 namespace crease::physics {
 
-ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool* aIsFirst) {
+ContactTracker::Pair& ContactTracker::pairFor(std::map<Key, Pair>& pairs, Collider& a, Collider& b,
+                                              bool* aIsFirst) {
   *aIsFirst = a.instanceId() < b.instanceId();
   Collider& first = *aIsFirst ? a : b;
   Collider& second = *aIsFirst ? b : a;
-  auto [it, added] = current_.try_emplace(Key{first.instanceId(), second.instanceId()});
+  auto [it, added] = pairs.try_emplace(Key{first.instanceId(), second.instanceId()});
   if (added) {
     it->second.first = &first;
     it->second.second = &second;
@@ -21,7 +22,7 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider& a, Collider& b, bool* aI
 void ContactTracker::addContact(Collider& a, Collider& b, const ContactPoint& pointOnA, const Vec3& velocityA,
                                 const Vec3& velocityB) {
   bool aFirst = false;
-  Pair& p = pairFor(a, b, &aFirst);
+  Pair& p = pairFor(current_, a, b, &aFirst);
   ContactPoint cp = pointOnA;
   if (!aFirst) cp.normal = -cp.normal;
   p.contacts.push_back(cp);
@@ -31,7 +32,12 @@ void ContactTracker::addContact(Collider& a, Collider& b, const ContactPoint& po
 
 void ContactTracker::addTouch(Collider& a, Collider& b) {
   bool aFirst = false;
-  pairFor(a, b, &aFirst);
+  pairFor(current_, a, b, &aFirst);
+}
+
+void ContactTracker::addPassage(Collider& a, Collider& b) {
+  bool aFirst = false;
+  pairFor(passed_, a, b, &aFirst);
 }
 
 static void keepBoth(std::vector<std::shared_ptr<Object>>& keep, Collider& c) {
@@ -49,8 +55,14 @@ void ContactTracker::dispatch() {
     if (!current_.count(key)) events.push_back({std::move(p), false});
   for (auto& [key, p] : current_)
     if (!touching_.count(key)) events.push_back({p, true});
+  for (auto& [key, p] : passed_)
+    if (!touching_.count(key) && !current_.count(key)) {
+      events.push_back({p, true});
+      events.push_back({std::move(p), false});
+    }
   touching_ = std::move(current_);
   current_.clear();
+  passed_.clear();
   // Handlers may switch objects off or load a scene: every collider named by an event stays alive until
   // its event has been delivered.
   for (Event& e : events) {
@@ -119,12 +131,14 @@ void ContactTracker::release(Collider& c, bool keepAlive) {
       it = touching_.erase(it);
     }
   }
-  for (auto it = current_.begin(); it != current_.end();)
-    it = (it->second.first == &c || it->second.second == &c) ? current_.erase(it) : std::next(it);
+  for (auto* pairs : {&current_, &passed_})
+    for (auto it = pairs->begin(); it != pairs->end();)
+      it = (it->second.first == &c || it->second.second == &c) ? pairs->erase(it) : std::next(it);
 }
 
 void ContactTracker::clear() {
   current_.clear();
+  passed_.clear();
   touching_.clear();
 }
 

@@ -19,8 +19,11 @@ class ContactTracker {
   void addContact(Collider& a, Collider& b, const ContactPoint& pointOnA, const Vec3& velocityA,
                   const Vec3& velocityB);
   void addTouch(Collider& a, Collider& b);
+  // A trigger that a swept body went into and out of again within the step.
+  void addPassage(Collider& a, Collider& b);
   // Compares the step's pairs with the last step's and calls the handlers: exits first, then enters,
-  // each in order of the colliders' instance ids.
+  // each in order of the colliders' instance ids; then, for each passage that is neither touching now
+  // nor was at the last dispatch, an enter and its exit.
   void dispatch();
 
   // A collider leaves the world: its pairs end at the next dispatch. With keepAlive the collider and
@@ -40,10 +43,11 @@ class ContactTracker {
     Vec3 velocitySecond{0};
     std::vector<std::shared_ptr<Object>> keep;  // colliders and objects kept for a pending exit
   };
-  Pair& pairFor(Collider& a, Collider& b, bool* aIsFirst);
+  static Pair& pairFor(std::map<Key, Pair>& pairs, Collider& a, Collider& b, bool* aIsFirst);
   static void deliver(const Pair& p, bool enter);
 
   std::map<Key, Pair> current_;   // filling for this step
+  std::map<Key, Pair> passed_;    // filling for this step: triggers gone through
   std::map<Key, Pair> touching_;  // as of the last dispatch
 };
 

@@ -18,7 +18,12 @@ class World;
 // Impulse and VelocityChange at once; Acceleration and VelocityChange ignore the mass.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-// Continuous detection sweeps the body's path each step so that fast bodies cannot pass through thin ones.
+// Continuous detection sweeps the body's path each step so that fast bodies cannot pass through thin ones:
+// its own motion, and the moves game code gives its transform (or movePosition). Such a move crosses the
+// triggers on its way (one gone through hears its enter and exit in the same step) and, for a dynamic
+// body, stops at the first solid, which reports the contact at once; a kinematic body only crosses
+// triggers. A move longer than any step of play (3 units) is a placement. A discrete body moved by its
+// transform is put there: it can skip what lies between.
 enum class CollisionDetection { Discrete, Continuous };
 
 // Axes the solver may not move or turn the body along (world axes).
@@ -65,7 +70,8 @@ class Rigidbody : public Component {
   void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
   void addTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
 
-  // Kinematic: moves there during the next step (pushing what is in the way). Dynamic: a teleport.
+  // Kinematic: moves there during the next step (pushing what is in the way). Dynamic: a move of its
+  // transform (see CollisionDetection).
   void movePosition(const Vec3& p);
   void moveRotation(const Quat& q);
   Vec3 position() const;

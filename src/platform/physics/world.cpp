@@ -142,6 +142,8 @@ void World::removeCollider(Collider& c, bool keepPairs) {
   if (!e) return;
   unplace(*e);
   tracker_.release(c, keepPairs);
+  // A query's sync may have swept a body into it before this step's contacts are collected.
+  std::erase_if(swept_, [&c](const SweptTouch& s) { return s.mover == &c || s.other == &c; });
   c.entry_ = nullptr;
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [e](auto& x) { return x.get() == e; }));
 }

@@ -27,6 +27,11 @@ inline Quat toQuat(const btQuaternion& q) {
   return {q.w(), q.x(), q.y(), q.z()};
 }
 
+// Manifold points further apart than this (units) are near misses, not touches.
+inline constexpr float kTouchDistance = 0.01f;
+// A kinematic body moving further than this in one step (units) is taken as put there, not moving.
+inline constexpr float kKinematicJump = 1.0f;
+
 // Scene-wide settings; they outlive the world until resetPhysics().
 struct Settings {
   Vec3 gravity{0, -28.9f, 0};
@@ -74,6 +79,30 @@ struct Proxy {
   Vec3 preStepVelocity{0};
   btRigidBody* body() const { return static_cast<btRigidBody*>(bt.get()); }
   ColliderEntry* colliderAt(int childIndex) const;
+};
+
+// What a swept body met: the solid that stopped it, and the triggers it crossed (ending inside, or
+// gone through).
+struct SweptTouch {
+  enum class Kind { Solid, Inside, Passed };
+  Kind kind;
+  Collider* mover;
+  Collider* other;
+  ContactPoint contact;  // Solid: seen from the mover
+  Vec3 moverVelocity;
+  Vec3 otherVelocity;
+};
+// One swept path: the first solid in the way, and the triggers met before it.
+struct SweptPath {
+  struct Crossed {
+    Collider* mover;  // the body's collider
+    Collider* trigger;
+    const Proxy* zone;  // the trigger's
+  };
+  float free = 1;  // fraction of the path before the solid
+  const Proxy* solid = nullptr;
+  SweptTouch hit{};
+  std::vector<Crossed> triggers;
 };
 
 class World {
@@ -124,6 +153,10 @@ class World {
   void syncOwn(ColliderEntry& e);
   void beforeStep(float dt);
   void sweepFastBodies();
+  btTransform sweepMove(Proxy& p, const btTransform& from, const btTransform& to);
+  SweptPath castPath(const Proxy& p, const btTransform& from, const btTransform& to);
+  void noteTriggers(const Proxy& p, const SweptPath& path);
+  void bounceOffSweptHit(Proxy& p, const SweptTouch& hit, const Proxy& other);
   void writeBack();
   void collectContacts();
   btTransform colliderPose(const ColliderEntry& e) const;
@@ -140,17 +173,7 @@ class World {
   std::vector<std::unique_ptr<Proxy>> bodies_;
   bool structureDirty_ = false;
   ContactTracker tracker_;
-  // What a swept body met this step: triggers it crossed, and the solid that stopped it.
-  struct SweptTouch {
-    Collider* mover;
-    Collider* other;
-    bool solid;
-    ContactPoint contact;  // solid: seen from the mover
-    Vec3 moverVelocity;
-    Vec3 otherVelocity;
-  };
-  void bounceOffSweptHit(Proxy& p, const SweptTouch& hit, const Proxy& other);
-  std::vector<SweptTouch> swept_;
+  std::vector<SweptTouch> swept_;  // what swept bodies met, for this step's contacts
 };
 
 }  // namespace crease::physics
