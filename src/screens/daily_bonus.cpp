@@ -7,15 +7,13 @@
 #include "platform/services.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
+#include "shell/prefs.h"
 #include "ui/ui.h"
 
 namespace crease {
 
 namespace {
 using I = IMAGE_TYPE;
-KvStore& prefs() {
-  return Engine::store();
-}
 constexpr Color kBlue{0, 0, 1, 1};
 
 void daySlot(int k, const char* day, int coins, IMAGE_TYPE card, IMAGE_TYPE stamp, const Color& colour) {

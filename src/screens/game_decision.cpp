@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
+#include "shell/prefs.h"
 #include "store/store.h"
 #include "ui/ui.h"
 
@@ -14,10 +15,6 @@ namespace crease {
 namespace {
 using I = IMAGE_TYPE;
 using S = GAME_STATE;
-KvStore& prefs() {
-  return Engine::store();
-}
-
 std::string marginText(bool won, bool battedLast, int targetRuns, int runs, int wickets) {
   const std::string byWickets = std::to_string(10 - wickets) + " Wickets";
   const std::string byRuns = std::to_string(targetRuns - runs) + " Runs";

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
+#include "shell/prefs.h"
 #include "store/ad_manager_hub.h"
 #include "store/store.h"
 #include "ui/ui.h"
@@ -19,10 +20,6 @@ namespace crease {
 namespace {
 using I = IMAGE_TYPE;
 using S = GAME_STATE;
-KvStore& prefs() {
-  return Engine::store();
-}
-
 void markFirstUse(const char* key) {
   if (prefs().getInt(key) == 0) prefs().setInt(key, 1);
 }

@@ -10,15 +10,12 @@
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "shell/game_manager.h"
+#include "shell/prefs.h"
 #include "store/store.h"
 
 namespace crease {
 
 namespace {
-KvStore& prefs() {
-  return Engine::store();
-}
-
 int positionIn(const std::vector<std::string>& group, const std::string& name) {
   auto it = std::find(group.begin(), group.end(), name);
   return it == group.end() ? -1 : static_cast<int>(it - group.begin());

@@ -8,6 +8,7 @@
 #include "platform/gui.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
+#include "shell/prefs.h"
 #include "store/store.h"
 #include "ui/ui.h"
 
@@ -16,10 +17,6 @@ namespace crease {
 namespace {
 using I = IMAGE_TYPE;
 using S = GAME_STATE;
-KvStore& prefs() {
-  return Engine::store();
-}
-
 bool jumpToSemiFinalOwned() {
   const Store* s = Store::SharedInstance();
   return s && s->isUnLock(STORE::JUMP_TO_SEMIFINAL);

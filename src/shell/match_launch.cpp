@@ -7,15 +7,10 @@
 #include "platform/scene.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
+#include "shell/prefs.h"
 #include "ui/ui.h"
 
 namespace crease {
-
-namespace {
-KvStore& prefs() {
-  return Engine::store();
-}
-}  // namespace
 
 void GameManager::LoadLevel(const std::string& LevelName) {
   if (GameObject* camera = Scene::current().findWithTag("MainCamera"))

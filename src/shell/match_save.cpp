@@ -5,14 +5,12 @@
 #include "platform/gui.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
+#include "shell/prefs.h"
 #include "ui/ui.h"
 
 namespace crease {
 
 namespace {
-KvStore& prefs() {
-  return Engine::store();
-}
 constexpr size_t kRecordFields = 26;
 
 bool recordComplete(const std::string& key) {

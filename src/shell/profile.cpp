@@ -7,15 +7,10 @@
 
 #include "platform/engine.h"
 #include "shell/game_manager.h"
+#include "shell/prefs.h"
 #include "shell/timestamp.h"
 
 namespace crease {
-
-namespace {
-KvStore& prefs() {
-  return Engine::store();
-}
-}  // namespace
 
 void GameManager::setGameData() {
   const bool firstRun = prefs().getInt("FirstLaunch") == 0;

@@ -9,16 +9,13 @@
 #include "platform/engine.h"
 #include "shell/game_manager.h"
 #include "shell/in_game_controller.h"
+#include "shell/prefs.h"
 #include "shell/shared_instance.h"
 #include "store/in_app_integration.h"
 
 namespace crease {
 
 namespace {
-KvStore& prefs() {
-  return Engine::store();
-}
-
 bool validItem(STORE id) {
   const int v = static_cast<int>(id);
   if (v >= 0 && v < kStoreItemCount) return true;

@@ -24,6 +24,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/match_report.h"
+#include "shell/prefs.h"
 #include "store/store.h"
 #include "ui/image_textures.h"
 #include "ui/ui.h"
@@ -141,7 +142,7 @@ struct MenuFixture : ::testing::Test {
     auto p = pictures();
     return std::find(p.begin(), p.end(), name) != p.end();
   }
-  static KvStore& prefs() { return Engine::store(); }
+  static KvStore& prefs() { return crease::prefs(); }
 };
 
 }  // namespace crease::testing
