@@ -16,10 +16,7 @@
 namespace crease {
 namespace {
 
-struct Shot {
-  const char* name;
-  std::function<void(testing::MenuFixture&)> show;
-};
+using Shot = testing::GalleryShot<testing::MenuFixture>;
 
 void finished(testing::MenuFixture& f, bool won, bool tie, int round) {
   f.prefs().setInt("ShowTournamentTeamSelectScreen", 1);
@@ -37,7 +34,7 @@ void finished(testing::MenuFixture& f, bool won, bool tie, int round) {
   f.go(GAME_STATE::GAME_DECISION);
 }
 
-const Shot kShots[] = {
+const std::vector<Shot> kShots = {
     {"daily_bonus", [](auto& f) { f.frame(); }},
     {"main_menu", [](auto& f) { f.go(GAME_STATE::MAIN_MENU); }},
     {"main_menu_pressed",
@@ -121,22 +118,7 @@ const Shot kShots[] = {
      }},
 };
 
-struct GalleryFixture : testing::MenuFixture {
-  void TestBody() override {}
-};
-
-void walk(int width, int height) {
-  auto display = testing::galleryDisplay(width, height);
-  for (const Shot& shot : kShots) {
-    GalleryFixture f;
-    f.screenWidth = width;
-    f.screenHeight = height;
-    f.SetUp();
-    shot.show(f);
-    testing::checkScreen(shot.name, width, height, display.get());
-    f.TearDown();
-  }
-}
+void walk(int width, int height) { testing::walkGallery(kShots, "", width, height); }
 
 TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitAtTheDesignSize) {
   walk(960, 640);

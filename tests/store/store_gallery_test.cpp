@@ -18,10 +18,7 @@ namespace {
 
 using testing::StoreFixture;
 
-struct Shot {
-  const char* name;
-  std::function<void(StoreFixture&)> show;
-};
+using Shot = testing::GalleryShot<StoreFixture>;
 
 void storeOn(StoreFixture& f, STORE_TAB tab) {
   f.go(GAME_STATE::MAIN_MENU);
@@ -34,7 +31,7 @@ void owning(StoreFixture& f, std::initializer_list<const char*> keys) {
   for (const char* k : keys) f.prefs().setInt(k, 1);
 }
 
-const Shot kShots[] = {
+const std::vector<Shot> kShots = {
     {"premium", [](auto& f) { storeOn(f, STORE_TAB::PREMIUM); }},
     {"premium_owned_from_pause",
      [](auto& f) {
@@ -98,23 +95,7 @@ const Shot kShots[] = {
      }},
 };
 
-struct GalleryFixture : StoreFixture {
-  void TestBody() override {}
-};
-
-void walk(int width, int height) {
-  auto display = testing::galleryDisplay(width, height);
-  for (const Shot& shot : kShots) {
-    GalleryFixture f;
-    f.screenWidth = width;
-    f.screenHeight = height;
-    f.SetUp();
-    shot.show(f);
-    EXPECT_GT(testing::checkScreen("store_" + std::string(shot.name), width, height, display.get()), 0)
-        << shot.name << " drew no text";
-    f.TearDown();
-  }
-}
+void walk(int width, int height) { testing::walkGallery(kShots, "store_", width, height); }
 
 TEST(StoreGallery, EveryStoreScreenHasItsPicturesAndItsTextsFitAtTheDesignSize) {
   walk(960, 640);
