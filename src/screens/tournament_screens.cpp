@@ -102,12 +102,7 @@ void GameManager::GroupsPointTable() {
       GameStateHandler::SetCurrent_State_TO(S::SELECT_TEAM_TOUR);
   }
   if (!popUp && continueButton()) {
-    isPlayingTournament = true;
-    storeModeKeys();
-    playerTeamIndex = TournamentplayerTeamIndex;
-    opponentTeamIndex = TournamentOppenentTeamIndex;
-    PlayerTeam = GetTeamInfo(playerTeamIndex);
-    OpponentTeam = GetTeamInfo(opponentTeamIndex);
+    prepareTournamentSides();
     GameStateHandler::SetCurrent_State_TO(S::TOUR_TEAMS_MATCH);
   }
 }
@@ -170,13 +165,17 @@ void GameManager::Tour_Teams_Match() {
   }
 }
 
-void GameManager::launchTournamentMatch() {
+void GameManager::prepareTournamentSides() {
   isPlayingTournament = true;
   storeModeKeys();
   playerTeamIndex = TournamentplayerTeamIndex;
   opponentTeamIndex = TournamentOppenentTeamIndex;
   PlayerTeam = GetTeamInfo(playerTeamIndex);
   OpponentTeam = GetTeamInfo(opponentTeamIndex);
+}
+
+void GameManager::launchTournamentMatch() {
+  prepareTournamentSides();
   setTournamentParameters();
   const size_t length = OverIndex >= 0 && OverIndex <= 3 ? static_cast<size_t>(OverIndex) : 0;
   prefs().setInt("TotalOversToPlay", overs[length]);

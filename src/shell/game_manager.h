@@ -114,6 +114,8 @@ class GameManager : public Component {
   void GroupsPointTable();
   void Tour_Teams_Match();
   void Tournament_PopUp();
+  // The tournament's next match: the mode keys, both team indices and fresh squads of both sides.
+  void prepareTournamentSides();
   // The match-up's continue: configures the match and leaves for the match scene.
   void launchTournamentMatch();
   void GameDecision();
