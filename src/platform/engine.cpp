@@ -269,15 +269,7 @@ bool Engine::runFrame() {
 
   // 10. GUI
   Gui::beginPass(display_->size());
-  {
-    const auto list = scene_->liveComponents();
-    for (Component* c : list) {
-      if (c->isPendingDestroy() || !c->hasStarted() || !c->isActiveAndEnabled()) continue;
-      Gui::beginCall();
-      c->onGUI();
-      Gui::endCall();
-    }
-  }
+  scene_->onGUI();
   Gui::endPass();
   const auto t3 = Clock::now();
   if (L.startupMs < 0) L.startupMs = std::chrono::duration<double, std::milli>(t3 - g_processStart).count();

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/gui.h"
 #include "platform/resources.h"
 #include "platform/scene_data.h"
 #include "platform/time.h"
@@ -184,7 +185,12 @@ void Scene::lateUpdate() {
   forEachRunnable(components_, [](Component* c) { c->lateUpdate(); });
 }
 void Scene::onGUI() {
-  forEachRunnable(components_, [](Component* c) { c->onGUI(); });
+  // Every component's GUI call starts from the GUI's default state (matrix, colour, depth, enabled).
+  forEachRunnable(components_, [](Component* c) {
+    Gui::beginCall();
+    c->onGUI();
+    Gui::endCall();
+  });
 }
 void Scene::broadcastPause(bool paused) {
   forEachRunnable(components_, [paused](Component* c) { c->onApplicationPause(paused); });

@@ -83,7 +83,7 @@ class Scene {
   void fixedUpdate();
   void update();
   void lateUpdate();
-  void onGUI();
+  void onGUI();  // one GUI call per started, active component, inside a pass the caller opens
   void broadcastPause(bool paused);
   void broadcastQuit();
   void endOfFrame();  // destroys marked objects, then performs a pending scene load
@@ -92,7 +92,8 @@ class Scene {
   std::function<void(Component&)> onComponentAdded;
   std::function<void(Component&)> onComponentRemoved;
   std::function<void(const nlohmann::json&)> onSceneSettings;  // the "settings" block of a scene file
-  std::vector<Component*> liveComponents() const { return components_; }
+  // Creation order; marked ones stay until the end of the frame.
+  const std::vector<Component*>& liveComponents() const { return components_; }
 
  private:
   friend class GameObject;

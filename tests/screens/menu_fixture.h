@@ -79,12 +79,7 @@ struct MenuFixture : ::testing::Test {
     Scheduler::instance().tick();
     modules::updateAudio(Time::unscaledDeltaTime());
     Gui::beginPass(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
-    for (Component* c : scene->liveComponents()) {
-      if (c->isPendingDestroy() || !c->isActiveAndEnabled()) continue;
-      Gui::beginCall();
-      c->onGUI();
-      Gui::endCall();
-    }
+    scene->onGUI();
     Gui::endPass();
     scene->endOfFrame();
   }
