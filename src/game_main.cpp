@@ -20,7 +20,9 @@
 namespace crease {
 
 namespace {
-// A rectangle of the last GUI pass back in the 960 by 640 units the screens lay out in.
+// A rectangle of the last GUI pass in the units of the input script: the screen's width divided into 960
+// and its height into 640 (on a 3:2 screen these are the screens' layout units), so a script tap at the
+// middle of a reported button lands on it at every screen size.
 nlohmann::json virtualRect(const Rect& r) {
   const float sx = 960.0f / static_cast<float>(Screen::width()),
               sy = 640.0f / static_cast<float>(Screen::height());

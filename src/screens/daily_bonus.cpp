@@ -28,7 +28,7 @@ void daySlot(int k, const char* day, int coins, IMAGE_TYPE card, IMAGE_TYPE stam
 
 void GameManager::DailyBonus() {
   ui::isBackKeyPressed = false;
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_TRANSPERANCY);
+  ui::DimScreen();
   ui::DrawTexture(126, 115, 679, 345, I::WC_TEX_DAILY_BONUS_BG);
   for (int k = 0; k < 7; ++k)
     daySlot(k, Days[static_cast<size_t>(k)], DailyCoins[static_cast<size_t>(k)], I::WC_TEX_DAILY_BONUS_NORMAL,

@@ -21,6 +21,10 @@ std::string marginText(bool won, bool battedLast, int targetRuns, int runs, int 
   if (won) return "... By " + (battedLast ? byWickets : byRuns);
   return battedLast ? "... BY " + byRuns : "... By " + byWickets;
 }
+bool skipButton() {
+  const ui::Anchor left(UiEdge::Left);
+  return ui::Button(15, 551, 125, 60, I::WC_BTN_SKIP_NORMAL, I::WC_BTN_SKIP_ACTIVE);
+}
 }  // namespace
 
 void GameManager::GameDecision() {
@@ -29,7 +33,7 @@ void GameManager::GameDecision() {
   ui::isBackKeyPressed = false;
   // The match is over, so its save is no longer an unfinished match to offer.
   prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_COMMON_BG);
+  ui::FillScreen(I::WC_TEX_COMMON_BG);
   ui::DrawTexture(158, 23, 643, 587,
                   isMatchDraw ? I::WC_TEX_MATCH_TIE : (isPlayerTeamWin ? I::WC_TEX_WIN : I::WC_TEX_LOSE));
   const bool final = isPlayingTournament && playerTournamentRoundIndex > 3;
@@ -37,10 +41,16 @@ void GameManager::GameDecision() {
     ui::Label(325, 565, 300, 55,
               marginText(isPlayerTeamWin, isPlayerBatting, TargetRuns, CurrentMatchRuns, WicketCount), 30,
               Color::white(), TextAnchor::LowerCenter);
-  ui::Label(60, 22, 350, 75, "TOTAL COINS : " + std::to_string(TotalCoinsEarned), 20, Color::white(),
-            TextAnchor::UpperLeft);
-  ui::Label(695, 22, 350, 75, "COINS EARNED : " + std::to_string(CurrentCoinsEarned), 20, Color::white(),
-            TextAnchor::UpperLeft);
+  {
+    const ui::Anchor left(UiEdge::Left);
+    ui::Label(60, 22, 350, 75, "TOTAL COINS : " + std::to_string(TotalCoinsEarned), 20, Color::white(),
+              TextAnchor::UpperLeft);
+  }
+  {
+    const ui::Anchor right(UiEdge::Right);
+    ui::Label(695, 22, 350, 75, "COINS EARNED : " + std::to_string(CurrentCoinsEarned), 20, Color::white(),
+              TextAnchor::UpperLeft);
+  }
   if (isbackkey) {
     backKeyPopUp();
     return;
@@ -49,7 +59,7 @@ void GameManager::GameDecision() {
     Tournament_Lose_PopUp();
     return;
   }
-  if (ui::Button(15, 551, 125, 60, I::WC_BTN_SKIP_NORMAL, I::WC_BTN_SKIP_ACTIVE)) {
+  if (skipButton()) {
     if (!isBattingBowling) {
       if (isBattingOnly || isBowlingOnly) loadMainMenuScene(S::MAIN_MENU);
     } else if (!isPlayingTournament) {

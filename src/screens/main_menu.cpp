@@ -13,6 +13,7 @@
 #include "shell/prefs.h"
 #include "store/ad_manager_hub.h"
 #include "store/store.h"
+#include "ui/menu_widgets.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -30,7 +31,7 @@ bool jumpToSemiFinalOwned() {
 }
 
 bool backPressed() {
-  return ui::Button(20, 551, 130, 70, I::WC_BTN_BACK_NORMAL, I::WC_BTN_BACK_ACTIVE) || ui::isBackKeyPressed;
+  return backButton() || ui::isBackKeyPressed;
 }
 }  // namespace
 
@@ -42,9 +43,7 @@ void GameManager::MainMenu() {
   // While the resume offer shows, the menu is drawn underneath but does not react.
   if (resumeOfferDue_) Gui::setEnabled(false);
 
-  ui::DrawTexture(710, 10, 247, 61, I::WC_TEX_COINS_HUD);
-  ui::Label(803, 0, 225, 75, std::to_string(prefs().getInt("TotalCoinsEarned")), 34, Color::white(),
-            TextAnchor::MiddleLeft);
+  coinCounter(10, prefs().getInt("TotalCoinsEarned"));
 
   if (ui::Button(90, 120, 270, 390, I::WC_BTN_TOURNAMENT_NORMAL, I::WC_BTN_TOURNAMENT_ACTIVE)) {
     AdManagerhub::shownormalad();
@@ -71,9 +70,11 @@ void GameManager::MainMenu() {
     if (!moreGamesUrl.empty()) Device::openUrl(moreGamesUrl);
     markFirstUse("First_MoreGames");
   }
-  if (MySoundManager* sound = MySoundManager::SharedInstance())
+  if (MySoundManager* sound = MySoundManager::SharedInstance()) {
+    const ui::Anchor left(UiEdge::Left);
     sound->setSoundMode(
         ui::ToggleButton(125, 560, 71, 71, I::WC_BTN_SOUND_OFF, I::WC_BTN_SOUND_ON, sound->soundON));
+  }
   if (ui::Button(700, 500, 200, 100, I::WC_BTN_HELP_NORMAL, I::WC_BTN_HELP_ACTIVE)) {
     GameStateHandler::SetCurrent_State_TO(S::HELP);
     markFirstUse("First_Help");
@@ -106,7 +107,7 @@ void GameManager::settings() {
     controlCount = 1;
     prefs().setInt("controlCount", controlCount);
   }
-  if (ui::Button(20, 551, 130, 70, I::WC_BTN_BACK_NORMAL, I::WC_BTN_BACK_ACTIVE)) {
+  if (backButton()) {
     isButtonMode = controlCount != 0;
     prefs().setInt("controlCount", controlCount);
     GameStateHandler::SetCurrent_State_TO(GameStateHandler::previousState());
@@ -114,9 +115,9 @@ void GameManager::settings() {
 }
 
 void GameManager::help() {
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_COMMON_BG);
+  ui::FillScreen(I::WC_TEX_COMMON_BG);
   ui::DrawTexture(175, 80, 605, 469, I::WC_TEX_COMMON_FRAME_BG);
-  ui::DrawTexture(5, 10, 200, 45, I::WC_TEX_HELP_TEXT);
+  cornerTitle(5, 10, 200, 45, I::WC_TEX_HELP_TEXT);
   ui::DrawTexture(192, 91, 176, 41, I::WC_BTN_ACHIEVEMENT_BATTING_ACTIVE);
   ui::DrawTexture(391, 91, 176, 41, I::WC_BTN_ACHIEVEMENT_BOWLING_NORMAL);
   IMAGE_TYPE page = I::WC_TEX_HELP_BATTING_DETAILS;
@@ -136,7 +137,7 @@ void GameManager::help() {
 }
 
 void GameManager::AboutUs() {
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_COMMON_BG);
+  ui::FillScreen(I::WC_TEX_COMMON_BG);
   ui::DrawTexture(175, 80, 605, 469, I::WC_TEX_COMMON_FRAME_BG);
   ui::DrawTexture(0, 10, 960, 77, I::WC_TEX_ABOUTUS_TEXT);
   ui::Label(386, 136, 165, 35, "Version: 1.0.6", 25, Color::white(), TextAnchor::MiddleCenter);

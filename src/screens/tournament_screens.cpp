@@ -10,6 +10,7 @@
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
 #include "store/store.h"
+#include "ui/menu_widgets.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -28,13 +29,6 @@ void storeModeKeys() {
   prefs().setInt("isBattingBowling", 1);
 }
 
-bool backButton() {
-  return ui::Button(20, 551, 130, 70, I::WC_BTN_BACK_NORMAL, I::WC_BTN_BACK_ACTIVE);
-}
-bool continueButton() {
-  return ui::Button(800, 551, 130, 70, I::WC_BTN_CONTINUE_NORMAL, I::WC_BTN_CONTINUE_ACTIVE);
-}
-
 // One team name out of the sheet of eight name strips of 24 units, in team order.
 void nameStrip(float x, float y, int team) {
   ui::BeginGroup(x, y, 214, 24);
@@ -45,7 +39,7 @@ void nameStrip(float x, float y, int team) {
 }  // namespace
 
 void GameManager::SelectTeamTour() {
-  ui::DrawTexture(5, 10, 280, 50, I::WC_TEX_TOURNAMENT_MYTEAM);
+  cornerTitle(5, 10, 280, 50, I::WC_TEX_TOURNAMENT_MYTEAM);
   ui::DrawTexture(348, 112, 272, 32, I::WC_TEX_TOUR_SELECTTEAM_TEXT);
   ui::DrawTexture(185, 154, 590, 395, I::WC_TEX_COMMON_FRAME_BG);
   if (TournamentplayerTeamIndex < 0 || TournamentplayerTeamIndex >= kTeamCount) TournamentplayerTeamIndex = 0;
@@ -76,7 +70,7 @@ void GameManager::SelectTeamTour() {
 }
 
 void GameManager::GroupsPointTable() {
-  ui::DrawTexture(5, 10, 280, 50, I::WC_TEX_GROUPSTANDING_TEXT);
+  cornerTitle(5, 10, 280, 50, I::WC_TEX_GROUPSTANDING_TEXT);
   ui::DrawTexture(55, 120, 844, 386, I::WC_TEX_TOURNAMENT_GROUP);
   ui::DrawTexture(386, 136, 137, 22, isPlayerInGroupA ? I::WC_TEX_GROUP_A_TEXT : I::WC_TEX_GROUP_B_TEXT);
   ui::DrawTexture(73, 207.0f + static_cast<float>(y1 * playerTeamGroupIndex), 347, 67,
@@ -110,12 +104,12 @@ void GameManager::GroupsPointTable() {
 void GameManager::Tour_Teams_Match() {
   // Under the pop-up the screen shows but does not react, so a tap on the pop-up reaches only the pop-up.
   if (Tournament_PopUp_Flag) Gui::setEnabled(false);
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_COMMON_BG);
+  ui::FillScreen(I::WC_TEX_COMMON_BG);
   ui::DrawTexture(70, 109, 830, 236, I::WC_TEX_SELECT_TEAM_BG);
   ui::DrawTexture(70, 350, 826, 204, I::WC_TEX_SELECT_TEAM_OTHERSELCTION_BG);
   const bool groupRound = playerTournamentRoundIndex <= 2;
   if (groupRound)
-    ui::DrawTexture(5, 10, 240, 50, I::WC_TEX_GROUPSTANDING_GROUP_MATCH_TEXT);
+    cornerTitle(5, 10, 240, 50, I::WC_TEX_GROUPSTANDING_GROUP_MATCH_TEXT);
   else
     ui::DrawTexture(0, 10, 960, 77,
                     playerTournamentRoundIndex == 3 ? I::WC_TEX_GROUPSTANDING_SEMIFINAL_MATCH_TEXT

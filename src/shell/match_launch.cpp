@@ -23,7 +23,7 @@ void GameManager::LoadLevel(const std::string& LevelName) {
 }
 
 void GameManager::Loading() {
-  ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_COMMON_BG);
+  ui::FillScreen(IMAGE_TYPE::WC_TEX_COMMON_BG);
   ui::DrawTexture(0, 480, 960, 57, IMAGE_TYPE::WC_TEX_LOADING_SCREEN);
 }
 

@@ -56,7 +56,7 @@ void GameManager::GameDataSave_Popup() {
   Gui::setEnabled(true);
   IngameFlag = true;
   if (DataPrefix == "T") lastPlayedString = "Tournament";
-  ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_TRANSPERANCY);
+  ui::DimScreen();
   ui::DrawTexture(206, 110, 547, 360, IMAGE_TYPE::WC_TEX_COMMON_FRAME_BG);
   ui::Label(285, 140, 390, 280,
             "Do You Want to Continue with \n\n\n previous " + lastPlayedString + " played?", 24,

@@ -68,14 +68,11 @@ void UIManager::onGUI() {
     }
   }
   GameManager* gm = GameManager::SharedInstance();
-  if (gm && gm->isLoading) {
-    ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_COMMON_BG);
-    ui::DrawTexture(0, 480, 960, 57, IMAGE_TYPE::WC_TEX_LOADING_SCREEN);
-  }
+  if (gm && gm->isLoading) gm->Loading();
 }
 
 void UIManager::drawExitPopUp() {
-  ui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::WC_TEX_COMMON_BG);
+  ui::FillScreen(IMAGE_TYPE::WC_TEX_COMMON_BG);
   ui::DrawTexture(206, 119, 547, 423, IMAGE_TYPE::WC_TEX_COMMON_FRAME_BG);
   ui::Label(275, 225, 423, 250, "Do you want to exit from the game ? ", 36, Color::white(),
             TextAnchor::UpperCenter);

@@ -8,6 +8,7 @@
 #include "shell/game_state_handler.h"
 #include "store/ad_manager_hub.h"
 #include "store/store.h"
+#include "ui/menu_widgets.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -29,10 +30,15 @@ bool hitArea(float x, float y, float w, float h) {
 
 // One pop-up over the store: its text and an OK button; true when OK (or a pending back key) closes it.
 bool popUp(const char* text) {
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_TRANSPERANCY);
+  ui::DimScreen();
   ui::DrawTexture(192, 120, 568, 386, I::WC_TEX_COMMON_FRAME_BG);
   white(375, 225, 350, 150, text, 26, TextAnchor::UpperLeft);
   return ui::Button(425, 350, 121, 67, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE) || ui::isBackKeyPressed;
+}
+
+bool freeCoinsButton() {
+  const ui::Anchor right(UiEdge::Right);
+  return ui::Button(750, 525, 189, 107, I::WC_BTN_STORE_FREE_COINS_NORMAL, I::WC_BTN_STORE_FREE_COINS_ACTIVE);
 }
 
 struct TabPicture {
@@ -55,11 +61,8 @@ void Store::storeScreen() {
   const bool popUpUp = isPopUpShowing();
 
   ui::DrawTexture(0, 10, 960, 77, I::WC_TEX_STORE_TEXT);
-  ui::DrawTexture(710, 8, 247, 61, I::WC_TEX_COINS_HUD);
-  white(803, 0, 225, 75, std::to_string(storedCoins()), 34, TextAnchor::MiddleLeft);
-  if (!popUpUp &&
-      ui::Button(750, 525, 189, 107, I::WC_BTN_STORE_FREE_COINS_NORMAL, I::WC_BTN_STORE_FREE_COINS_ACTIVE))
-    AdManagerhub::ShowRewardedFuelVideoAd();
+  coinCounter(8, storedCoins());
+  if (!popUpUp && freeCoinsButton()) AdManagerhub::ShowRewardedFuelVideoAd();
 
   drawTabs();
   // Widgets under a pop-up do not react: the tabs and rows sit beneath its frame.
@@ -91,8 +94,7 @@ void Store::storeScreen() {
 
   drawPopUps(*gm);
 
-  if (!isPopUpShowing() &&
-      (ui::Button(20, 551, 130, 70, I::WC_BTN_BACK_NORMAL, I::WC_BTN_BACK_ACTIVE) || ui::isBackKeyPressed)) {
+  if (!isPopUpShowing() && (backButton() || ui::isBackKeyPressed)) {
     ui::isBackKeyPressed = false;
     GameStateHandler::SetCurrent_State_TO(GameStateHandler::previousState());
   }

@@ -1,13 +1,12 @@
 #include "ui/sprite_gui_loading.h"
 
 #include <spdlog/spdlog.h>
-#include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/device.h"
 #include "platform/gui.h"
 #include "platform/resources.h"
 #include "platform/scene_data.h"
+#include "ui/ui.h"
 
 namespace crease {
 
@@ -27,7 +26,8 @@ void SpriteGUILoading::start() {
   totalcell = rowCount * colCount;
   width = spriteTexture ? static_cast<float>(spriteTexture->width()) : 0;
   height = spriteTexture ? static_cast<float>(spriteTexture->height()) : 0;
-  DisplayCordSprite = Rect(360, 350, 255, 189);
+  // Centred just above the "LOADING..." band (y 480 to 537) rather than over its letters.
+  DisplayCordSprite = kDisplayRect;
   size = Vec2(width / static_cast<float>(colCount), height / static_cast<float>(rowCount));
   if (size.x <= 0 || size.y <= 0) return;
   // Size the whole sheet so that one frame exactly fills the display rectangle.
@@ -57,8 +57,7 @@ void SpriteGUILoading::update() {
 void SpriteGUILoading::onGUI() {
   if (!spriteTexture) return;
   Gui::setDepth(-50);
-  Gui::setMatrix(glm::scale(Mat4(1.0f), Vec3(static_cast<float>(Screen::width()) / 960.0f,
-                                             static_cast<float>(Screen::height()) / 640.0f, 1.0f)));
+  ui::setGUIScale();
   Gui::beginGroup(DisplayCordSprite);
   Gui::drawTexture(Rect(offset.x, offset.y, width, height), spriteTexture);
   Gui::endGroup();

@@ -23,6 +23,9 @@ class SpriteGUILoading : public Component {
   // Where the sheet is drawn inside the frame rectangle so that frame `frame` shows.
   Vec2 offsetOf(int frame) const;
 
+  // Where one frame shows, set at start.
+  static constexpr Rect kDisplayRect{352.5f, 285, 255, 189};
+
   std::shared_ptr<Texture> spriteTexture;
   Rect DisplayCordSprite{465, 500, 180, 180};
   int rowCount = 3;

@@ -1,7 +1,5 @@
 #include "ui/ui.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "audio/my_sound_manager.h"
 #include "platform/device.h"
 #include "platform/game_object.h"
@@ -12,10 +10,6 @@
 namespace crease {
 
 namespace {
-Rect virtualRect(float x, float y, float w, float h) {
-  return {x, y, w, h};
-}
-
 bool isBackId(IMAGE_TYPE id) {
   return id == IMAGE_TYPE::BTN_BACK_NORMAL || id == IMAGE_TYPE::BTN_BACK_RIGHT_NORMAL;
 }
@@ -35,28 +29,36 @@ void ui::reset() {
   isBackKeyPressed = false;
 }
 
+UiLayout ui::layout() {
+  return UiLayout::of(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+}
+
 Vec3 ui::vect3() {
-  State& s = state();
-  if (!s.scaleKnown) {
-    s.scale = Vec3(static_cast<float>(Screen::width()) / kVirtualWidth,
-                   static_cast<float>(Screen::height()) / kVirtualHeight, 0.1f);
-    s.scaleKnown = true;
-  }
-  return s.scale;
+  const float s = layout().scale;
+  return {s, s, 0.1f};
 }
 
 void ui::setGUIScale() {
-  Gui::setMatrix(glm::scale(Mat4(1.0f), vect3()));
+  state().edge = UiEdge::Centre;
+  Gui::setMatrix(layout().matrix(UiEdge::Centre));
+}
+
+ui::Anchor::Anchor(UiEdge edge) : previous_(state().edge) {
+  state().edge = edge;
+  Gui::setMatrix(layout().matrix(edge));
+}
+
+ui::Anchor::~Anchor() {
+  state().edge = previous_;
+  Gui::setMatrix(layout().matrix(previous_));
 }
 
 void ui::setRect(float xPos, float yPos, float width, float height) {
-  state().rect = virtualRect(xPos, yPos, width, height);
+  state().rect = Rect(xPos, yPos, width, height);
 }
 
 Rect ui::ScaleRect(const Rect& r) {
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  state().scalerect = Rect(r.x * w / kVirtualWidth, r.y * h / kVirtualHeight, r.width * w / kVirtualWidth,
-                           r.height * h / kVirtualHeight);
+  state().scalerect = layout().toScreen(r, state().edge);
   return state().scalerect;
 }
 
@@ -161,6 +163,21 @@ void ui::DrawTexture(float xPos, float yPos, float width, float height, const st
   if (tex) Gui::drawTexture(state().rect, tex);
 }
 
+void ui::FillScreen(IMAGE_TYPE Image_Id) {
+  const auto tex = ImageTextures::getTexture(Image_Id);
+  if (!tex) return;
+  const UiLayout l = layout();
+  // Drawn in pixels: the cover rectangle reaches past the layout on every shape of screen.
+  const Mat4 previous = Gui::matrix();
+  Gui::setMatrix(Mat4(1.0f));
+  Gui::drawTexture(l.cover(kVirtualWidth / kVirtualHeight), tex);
+  Gui::setMatrix(previous);
+}
+
+void ui::DimScreen() {
+  FillScreen(IMAGE_TYPE::WC_TEX_TRANSPERANCY);
+}
+
 GuiStyle& ui::labelStyle() {
   State& s = state();
   if (!s.skin && !s.skinTried) {
@@ -253,18 +270,16 @@ std::string ui::PasswordField(float xPos, float yPos, float width, float height,
 }
 
 Rect ScaleRect::scaledRect(float x, float y, float width, float height) {
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  returnRect_ =
-      Rect(w * x / customWidth, h * y / customHeight, w * width / customWidth, h * height / customHeight);
+  returnRect_ = ui::layout().toScreen(Rect(x, y, width, height), UiEdge::Centre);
   return returnRect_;
 }
 
 float ScaleRect::scaleWidth(float width) {
-  return static_cast<float>(Screen::width()) * width / customWidth;
+  return ui::layout().scale * width;
 }
 
 float ScaleRect::scaleHeight(float height) {
-  return static_cast<float>(Screen::height()) * height / customHeight;
+  return ui::layout().scale * height;
 }
 
 std::string StringExt::Truncate(std::string_view value, int maxLength) {

@@ -2,6 +2,17 @@
 // ui: the game's widget layer on a virtual screen of 960 by 640 units scaled to the device: image
 // buttons from IMAGE_TYPE pictures, labels in the shared label skin, direct touch tests, the click
 // sound, and the pending device back key.
+//
+// Screens of every shape (see ui_layout.h). Every GUI pass starts with setGUIScale(); from then on all
+// widgets are laid out in the 960 by 640 units, drawn and touch-tested through the same mapping:
+//   - the layout is scaled evenly (by the height on screens wider than 3:2) and centred;
+//   - a widget that belongs at an edge of the screen (the coin counter, back, continue, skip, the sound
+//     button, corner titles, the match's corner controls) is drawn inside an Anchor scope:
+//         { const ui::Anchor right(UiEdge::Right); ui::DrawTexture(710, 10, 247, 61, ...); }
+//     it keeps its distance to that edge, so on a wide screen it moves out with it;
+//   - a picture meant to cover the whole screen (a background, the dimming under a pop-up) is drawn
+//     with FillScreen / DimScreen instead of at (0, 0, 960, 640), so it covers the extra width too.
+// At 3:2 all three give the rectangles of the layout exactly.
 
 #include <functional>
 #include <memory>
@@ -11,6 +22,7 @@
 #include "platform/gui.h"
 #include "platform/math.h"
 #include "ui/image_type.h"
+#include "ui/ui_layout.h"
 
 namespace crease {
 
@@ -24,17 +36,34 @@ class ui {
   // The device back key went down and no screen has consumed it yet.
   static inline bool isBackKeyPressed = false;
 
-  // The GUI scale (screen width / 960, screen height / 640, 0.1), computed once at first use.
+  // The GUI scale (pixels per layout unit, the same across and down; 0.1) of the screen as it is now.
   static Vec3 vect3();
+  // The mapping of the layout onto the screen as it is now, and the edge widgets are kept to.
+  static UiLayout layout();
+  static UiEdge edge() { return state().edge; }
+
+  // While alive, widgets are kept to `edge` (drawing and touch tests alike); the previous edge returns
+  // when it ends.
+  class Anchor {
+   public:
+    explicit Anchor(UiEdge edge);
+    ~Anchor();
+    Anchor(const Anchor&) = delete;
+    Anchor& operator=(const Anchor&) = delete;
+
+   private:
+    UiEdge previous_;
+  };
   static GuiStyle& style_Gui() { return state().style; }
   static const Rect& rect() { return state().rect; }
   static const Rect& scalerect() { return state().scalerect; }
   static Vec2 vect2() { return state().vect2; }
 
-  // Scaling.
+  // Scaling: the GUI transform of the centred layout (the edge back to Centre).
   static void setGUIScale();
   static void setRect(float xPos, float yPos, float width, float height);
-  // The rectangle in pixels of the screen's current size; also kept in scalerect.
+  // The rectangle in pixels of the screen's current size, kept to the current edge; also kept in
+  // scalerect. Drawing uses the same mapping, so a touch test agrees with what is drawn.
   static Rect ScaleRect(const Rect& tempRect);
 
   // Touch tests on this frame's touches: the first touch ended with a tap count of exactly 1 inside the
@@ -69,6 +98,11 @@ class ui {
   static void DrawTexture(float xPos, float yPos, float width, float height, IMAGE_TYPE Image_Id);
   static void DrawTexture(float xPos, float yPos, float width, float height,
                           const std::shared_ptr<Texture>& tex);
+  // A full-screen picture (drawn for 960 by 640) over the whole screen, keeping its shape: on another
+  // shape of screen it is cut at two sides rather than stretched.
+  static void FillScreen(IMAGE_TYPE Image_Id);
+  // Darkens the whole screen under a pop-up.
+  static void DimScreen();
   // Labels share the skin's label style: each one sets its colour, size and anchor.
   static void Label(float xPos, float yPos, float width, float height, std::string_view caption, int FontSize,
                     const Color& fontColor, TextAnchor alignment);
@@ -97,8 +131,7 @@ class ui {
 
  private:
   struct State {
-    bool scaleKnown = false;
-    Vec3 scale{1, 1, 0.1f};
+    UiEdge edge = UiEdge::Centre;
     GuiStyle style;
     std::shared_ptr<GuiSkin> skin;
     bool skinTried = false;
@@ -115,7 +148,7 @@ class ui {
   static void playClick(GameObject* audioSource);
 };
 
-// Rectangles and sizes of the 960 by 640 layout converted to the screen's pixels.
+// Rectangles and sizes of the 960 by 640 layout converted to the screen's pixels (the centred layout).
 class ScaleRect {
  public:
   static constexpr float customWidth = 960;

@@ -1,6 +1,6 @@
-// Every menu screen, drawn at the design size and at a wide phone size: each picture it asks for exists,
-// and each text fits the rectangle it is laid out in. With CREASE_SCREENSHOT_DIR set, each screen is also
-// rendered offscreen and written there as a PNG, to be looked at.
+// Every menu screen, drawn at the design size and at two wide phone sizes (16:9 and 20:9): each picture it
+// asks for exists, and each text fits the rectangle it is laid out in. With CREASE_SCREENSHOT_DIR set, each
+// screen is also rendered offscreen and written there as a PNG, to be looked at.
 
 #include <gtest/gtest.h>
 
@@ -118,13 +118,18 @@ const std::vector<Shot> kShots = {
      }},
 };
 
-void walk(int width, int height) { testing::walkGallery(kShots, "", width, height); }
+void walk(int width, int height) {
+  testing::walkGallery(kShots, "", width, height);
+}
 
 TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitAtTheDesignSize) {
   walk(960, 640);
 }
 TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitOnAWidePhone) {
   walk(1920, 1080);
+}
+TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitOnAnExtraWidePhone) {
+  walk(2400, 1080);
 }
 
 }  // namespace

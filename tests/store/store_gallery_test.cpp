@@ -1,4 +1,4 @@
-// Every store tab, pop-up and the premium activation screen, at the design size and on a wide phone:
+// Every store tab, pop-up and the premium activation screen, at the design size and on two wide phones:
 // each picture asked for exists and each text stays inside its rectangle. With CREASE_SCREENSHOT_DIR set,
 // each one is also rendered offscreen and written there as store_<name>_<W>x<H>.png, to be looked at.
 
@@ -95,13 +95,18 @@ const std::vector<Shot> kShots = {
      }},
 };
 
-void walk(int width, int height) { testing::walkGallery(kShots, "store_", width, height); }
+void walk(int width, int height) {
+  testing::walkGallery(kShots, "store_", width, height);
+}
 
 TEST(StoreGallery, EveryStoreScreenHasItsPicturesAndItsTextsFitAtTheDesignSize) {
   walk(960, 640);
 }
 TEST(StoreGallery, EveryStoreScreenHasItsPicturesAndItsTextsFitOnAWidePhone) {
   walk(1920, 1080);
+}
+TEST(StoreGallery, EveryStoreScreenHasItsPicturesAndItsTextsFitOnAnExtraWidePhone) {
+  walk(2400, 1080);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct SpinnerTest : ::testing::Test {
 };
 
 TEST_F(SpinnerTest, OneFrameOfTheSheetFillsTheDisplayRectangle) {
-  EXPECT_EQ(spinner->DisplayCordSprite, Rect(360, 350, 255, 189));
+  EXPECT_EQ(spinner->DisplayCordSprite, Rect(352.5f, 285, 255, 189));
   EXPECT_FLOAT_EQ(spinner->width, 765);
   EXPECT_FLOAT_EQ(spinner->height, 567);
   EXPECT_EQ(spinner->totalcell, 9);
@@ -46,8 +46,9 @@ TEST_F(SpinnerTest, TheSheetIsDrawnClippedToTheFrameAboveTheMenus) {
     if (it.kind == GuiDrawItem::Kind::Texture) sheet = &it;
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->depth, -50);
-  EXPECT_EQ(sheet->rect, Rect(360, 350 - 189, 765, 567));
-  EXPECT_EQ(sheet->clip, Rect(360, 350, 255, 189));
+  EXPECT_EQ(sheet->rect, Rect(352.5f, 285 - 189, 765, 567));
+  EXPECT_EQ(sheet->clip, Rect(352.5f, 285, 255, 189));
+  EXPECT_LT(sheet->clip.yMax(), 480) << "above the LOADING band";
 }
 
 }  // namespace

@@ -46,28 +46,102 @@ struct UiTest : testing::MenuFixture {
   }
 };
 
-TEST(UiScale, ScaledRectangleOfTheWideScreenExample) {
-  testing::resetGameStatics(1920, 1080);
-  const Rect r = ui::ScaleRect(Rect(20, 551, 130, 70));
-  EXPECT_FLOAT_EQ(r.x, 40);
-  EXPECT_FLOAT_EQ(r.xMax(), 300);
-  EXPECT_FLOAT_EQ(r.y, 929.8125f);
-  EXPECT_FLOAT_EQ(r.yMax(), 1047.9375f);
-  EXPECT_EQ(ui::vect3(), Vec3(2.0f, 1.6875f, 0.1f));
-  EXPECT_EQ(ScaleRect::scaledRect(20, 551, 130, 70), r);
-  EXPECT_FLOAT_EQ(ScaleRect::scaleWidth(130), 260);
-  EXPECT_FLOAT_EQ(ScaleRect::scaleHeight(70), 118.125f);
+// The back button's rectangle (20, 551, 130, 70) on screens of several shapes. At 3:2 the layout fills the
+// screen; wider screens scale evenly by the height, centre the layout and let edge widgets move out; a
+// taller screen scales by the width and centres the layout from top to bottom.
+TEST(UiScale, TheLayoutIsScaledEvenlyAndEdgeWidgetsKeepToTheirEdge) {
+  struct Case {
+    int w, h;
+    UiEdge edge;
+    Rect pixels;
+  } cases[] = {
+      {960, 640, UiEdge::Centre, {20, 551, 130, 70}},
+      {960, 640, UiEdge::Left, {20, 551, 130, 70}},
+      {960, 640, UiEdge::Right, {20, 551, 130, 70}},
+      {1920, 1280, UiEdge::Right, {40, 1102, 260, 140}},
+      {1920, 1080, UiEdge::Centre, {183.75f, 929.8125f, 219.375f, 118.125f}},
+      {1920, 1080, UiEdge::Left, {33.75f, 929.8125f, 219.375f, 118.125f}},
+      {1920, 1080, UiEdge::Right, {333.75f, 929.8125f, 219.375f, 118.125f}},
+      {2400, 1080, UiEdge::Centre, {423.75f, 929.8125f, 219.375f, 118.125f}},
+      {2400, 1080, UiEdge::Left, {33.75f, 929.8125f, 219.375f, 118.125f}},
+      {2400, 1080, UiEdge::Right, {813.75f, 929.8125f, 219.375f, 118.125f}},
+      {960, 720, UiEdge::Left, {20, 591, 130, 70}},
+  };
+  for (const auto& c : cases) {
+    testing::resetGameStatics(c.w, c.h);
+    ui::setGUIScale();
+    const ui::Anchor at(c.edge);
+    const Rect r = ui::ScaleRect(Rect(20, 551, 130, 70));
+    const std::string where =
+        std::to_string(c.w) + "x" + std::to_string(c.h) + " edge " + std::to_string(static_cast<int>(c.edge));
+    EXPECT_FLOAT_EQ(r.x, c.pixels.x) << where;
+    EXPECT_FLOAT_EQ(r.y, c.pixels.y) << where;
+    EXPECT_FLOAT_EQ(r.width, c.pixels.width) << where;
+    EXPECT_FLOAT_EQ(r.height, c.pixels.height) << where;
+    EXPECT_FLOAT_EQ(ui::vect3().x, ui::vect3().y) << where << ": round things stay round";
+  }
+}
+
+TEST(UiScale, TheContinueButtonEndsAsFarFromTheRightEdgeAsOnTheLayout) {
+  testing::resetGameStatics(2400, 1080);
+  ui::setGUIScale();
+  const ui::Anchor right(UiEdge::Right);
+  const Rect r = ui::ScaleRect(Rect(800, 551, 130, 70));
+  EXPECT_FLOAT_EQ(2400 - r.xMax(), 30 * 1.6875f);
+}
+
+// Drawing and touch tests go through one mapping: at every edge a picture is drawn exactly where its
+// touch test looks, and the GUI transform of the pass says the same.
+TEST(UiScale, DrawingAndTouchTestsAgreeAtEveryEdge) {
+  for (const UiEdge edge : {UiEdge::Centre, UiEdge::Left, UiEdge::Right}) {
+    testing::resetGameStatics(2400, 1080);
+    Gui::beginPass({2400, 1080});
+    ui::setGUIScale();
+    Rect tested;
+    {
+      const ui::Anchor at(edge);
+      ui::DrawTexture(710, 10, 247, 61, IMAGE_TYPE::WC_TEX_COINS_HUD);
+      tested = ui::ScaleRect(Rect(710, 10, 247, 61));
+    }
+    EXPECT_EQ(ui::edge(), UiEdge::Centre) << "the anchor ends with its scope";
+    Gui::endPass();
+    ASSERT_EQ(Gui::drawList().items.size(), 1u);
+    const Rect drawn = Gui::drawList().items[0].rect;
+    EXPECT_NEAR(drawn.x, tested.x, 1e-3f);
+    EXPECT_NEAR(drawn.y, tested.y, 1e-3f);
+    EXPECT_NEAR(drawn.width, tested.width, 1e-3f);
+    EXPECT_NEAR(drawn.height, tested.height, 1e-3f);
+  }
+}
+
+TEST(UiScale, AFullScreenPictureCoversTheScreenKeepingItsShape) {
+  for (const Vec2 size : {Vec2(960, 640), Vec2(2400, 1080), Vec2(960, 720)}) {
+    testing::resetGameStatics(static_cast<int>(size.x), static_cast<int>(size.y));
+    Gui::beginPass(size);
+    ui::setGUIScale();
+    ui::FillScreen(IMAGE_TYPE::WC_TEX_COMMON_BG);
+    Gui::endPass();
+    ASSERT_EQ(Gui::drawList().items.size(), 1u);
+    const Rect r = Gui::drawList().items[0].rect;
+    EXPECT_LE(r.x, 0);
+    EXPECT_LE(r.y, 0);
+    EXPECT_GE(r.xMax(), size.x);
+    EXPECT_GE(r.yMax(), size.y);
+    EXPECT_FLOAT_EQ(r.width / r.height, 1.5f);
+    EXPECT_TRUE(r.x == 0 || r.y == 0) << "cut at two sides only";
+  }
 }
 
 TEST(UiScale, TouchesAreFlippedAndEdgesFollowTheHalfOpenRule) {
+  // (20, 551, 130, 70) of the centred layout on 1920 by 1080: x 183.75 to 403.125, y 929.8125 to 1047.9375.
   struct Case {
     Vec2 topLeftPixels;
     bool inside;
   } cases[] = {
-      {{50, 980}, true},        // (50, 100) from the bottom-left
-      {{40, 929.8125f}, true},  // left and top edges are inside
-      {{300, 980}, false},      // the right edge is outside
-      {{50, 1047.9375f}, false}, {{39.9f, 980}, false},
+      {{200, 980}, true},            // (200, 100) from the bottom-left
+      {{183.75f, 929.8125f}, true},  // left and top edges are inside
+      {{403.125f, 980}, false},      // the right edge is outside
+      {{200, 1047.9375f}, false},   {{183.7f, 980}, false},
   };
   for (const auto& c : cases) {
     testing::resetGameStatics(1920, 1080);
