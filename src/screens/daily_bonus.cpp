@@ -45,7 +45,8 @@ void GameManager::DailyBonus() {
               TextAnchor::MiddleCenter);
     ui::Label(x + 5, 343, 75, 27, "Coins", 20, kBlue, TextAnchor::MiddleCenter);
   }
-  ui::Label(210, 390, 450, 38, "PLAY EVERYDAY TO EARN BONUS COINS", 20, kBlue, TextAnchor::MiddleCenter);
+  // Centred in the strip left of the claim button, which it would otherwise run under.
+  ui::Label(150, 390, 490, 38, "PLAY EVERYDAY TO EARN BONUS COINS", 20, kBlue, TextAnchor::MiddleCenter);
   if (ui::Button(652, 387, 94, 51, I::WC_BTN_DAILY_BONUS_CLAIM_NORMAL, I::WC_BTN_DAILY_BONUS_CLAIM_ACTIVE)) {
     prefs().setInt("BonusClaimed", 1);
     prefs().setInt("GameFirstStart", 2);

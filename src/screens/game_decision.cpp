@@ -8,6 +8,7 @@
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
 #include "store/store.h"
+#include "ui/pop_up.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -93,10 +94,9 @@ void GameManager::GameDecision() {
 }
 
 void GameManager::Tournament_Lose_PopUp() {
-  ui::DrawTexture(192, 120, 568, 386, I::WC_TEX_COMMON_FRAME_BG);
-  ui::Label(278, 182, 405, 150, "You are not qualified for next round", 36, Color::white(),
-            TextAnchor::MiddleCenter);
-  if (ui::Button(425, 350, 121, 67, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE)) {
+  const PopUp p;
+  p.message("You are not qualified for next round", 36);
+  if (p.button(0, 1, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE, PopUp::kOkSize)) {
     ui::isBackKeyPressed = false;
     TournamentLoseFlag = false;
     resetTournament();

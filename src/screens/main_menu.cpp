@@ -14,6 +14,7 @@
 #include "store/ad_manager_hub.h"
 #include "store/store.h"
 #include "ui/menu_widgets.h"
+#include "ui/pop_up.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -149,29 +150,26 @@ void GameManager::AboutUs() {
 }
 
 void GameManager::Pause_Main_Menu() {
-  ui::DrawTexture(206, 119, 547, 423, I::WC_TEX_COMMON_FRAME_BG);
+  const PopUp p;
   ui::DrawTexture(0, 33, 960, 56, I::WC_TEX_QUITGAME_TEXT);
-  if (isPlayingTournament)
-    ui::Label(270, 199, 423, 250, "Your game progression will be lost. Do you want to quit the game?", 36,
-              Color::white(), TextAnchor::UpperCenter);
-  else
-    ui::Label(245, 225, 479, 250, "Do you want to return to Main Menu ?", 36, Color::white(),
-              TextAnchor::UpperCenter);
-  if (ui::Button(323, 427, 124, 55, I::WC_BTN_YES_NORMAL, I::WC_BTN_YES_ACTIVE)) {
+  p.message(isPlayingTournament ? "Your game progression will be lost. Do you want to quit the game?"
+                                : "Do you want to return to Main Menu ?",
+            36);
+  if (p.button(0, 2, I::WC_BTN_YES_NORMAL, I::WC_BTN_YES_ACTIVE, PopUp::kYesNoSize)) {
     if (Time::timeScale() == 0) setTimeScale(1);
     loadMainMenuScene(S::MAIN_MENU);
   }
-  if (ui::Button(514, 427, 124, 55, I::WC_BTN_NO_NORMAL, I::WC_BTN_NO_ACTIVE) || ui::isBackKeyPressed) {
+  if (p.button(1, 2, I::WC_BTN_NO_NORMAL, I::WC_BTN_NO_ACTIVE, PopUp::kYesNoSize) || ui::isBackKeyPressed) {
     GameStateHandler::SetCurrent_State_TO(GameStateHandler::previousState());
     ui::isBackKeyPressed = false;
   }
 }
 
 void GameManager::backKeyPopUp() {
-  ui::DrawTexture(128, 103, 702, 413, I::WC_TEX_COMMON_FRAME_BG);
-  ui::Label(215, 195, 495, 220, "Back key will not work on this screen", 55, newPlayerFontColor,
-            TextAnchor::MiddleCenter);
-  if (ui::Button(750, 120, 64, 64, I::WC_BTN_CLOSE_NORMAL, I::WC_BTN_CLOSE_ACTIVE)) {
+  const PopUp p;
+  // White like every pop-up's message: the purple of the first design was hard to read on the navy frame.
+  p.message("Back key will not work on this screen", 44, 0);
+  if (p.closeButton(I::WC_BTN_CLOSE_NORMAL, I::WC_BTN_CLOSE_ACTIVE)) {
     isbackkey = false;
     ui::isBackKeyPressed = false;
   }

@@ -11,6 +11,7 @@
 #include "shell/prefs.h"
 #include "store/store.h"
 #include "ui/menu_widgets.h"
+#include "ui/pop_up.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -80,10 +81,12 @@ void GameManager::GroupsPointTable() {
   } else {
     for (int t = 4; t < 8; ++t) nameStrip(95, static_cast<float>(y1 * t - 53), t);
   }
+  // Each number centred in its cell of the table picture (cells of 92 by 51 at 117 and 72 apart).
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
-      ui::Label(466.0f + 117.0f * static_cast<float>(j), 210.0f + 73.0f * static_cast<float>(i), 118, 50,
-                std::to_string(GroupTable[static_cast<size_t>(i)][static_cast<size_t>(j)]), 36);
+      ui::Label(434.0f + 117.0f * static_cast<float>(j), 212.0f + 72.0f * static_cast<float>(i), 92, 51,
+                std::to_string(GroupTable[static_cast<size_t>(i)][static_cast<size_t>(j)]), 36,
+                Color::white(), TextAnchor::MiddleCenter);
   const bool popUp = Tournament_PopUp_Flag;
   if (popUp) Tournament_PopUp();
   // The pop-up hides the two buttons, but a back key still leaves the screen.
@@ -184,10 +187,9 @@ void GameManager::launchTournamentMatch() {
 }
 
 void GameManager::Tournament_PopUp() {
-  ui::DrawTexture(206, 119, 608, 472, I::WC_TEX_COMMON_FRAME_BG);
-  ui::Label(245, 225, 479, 250, "Do you want to continue with same team?", 36, Color::white(),
-            TextAnchor::UpperCenter);
-  if (ui::Button(323, 411, 124, 55, I::WC_BTN_YES_NORMAL, I::WC_BTN_YES_ACTIVE)) {
+  const PopUp p;
+  p.message("Do you want to continue with same team?", 36);
+  if (p.button(0, 2, I::WC_BTN_YES_NORMAL, I::WC_BTN_YES_ACTIVE, PopUp::kYesNoSize)) {
     isPlayingTournament = true;
     prefs().setInt("ShowTournamentTeamSelectScreen", 1);
     Tournament_PopUp_Flag = false;
@@ -195,7 +197,7 @@ void GameManager::Tournament_PopUp() {
     GameStateHandler::SetCurrent_State_TO(playerTournamentRoundIndex > 2 ? S::TOUR_TEAMS_MATCH
                                                                          : S::GROUP_POINTS_TABLE);
   }
-  if (ui::Button(524, 411, 124, 55, I::WC_BTN_NO_NORMAL, I::WC_BTN_NO_ACTIVE)) {
+  if (p.button(1, 2, I::WC_BTN_NO_NORMAL, I::WC_BTN_NO_ACTIVE, PopUp::kYesNoSize)) {
     isPlayingTournament = true;
     prefs().setInt("ShowTournamentTeamSelectScreen", 0);
     Tournament_PopUp_Flag = false;

@@ -6,6 +6,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
+#include "ui/pop_up.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -56,16 +57,13 @@ void GameManager::GameDataSave_Popup() {
   Gui::setEnabled(true);
   IngameFlag = true;
   if (DataPrefix == "T") lastPlayedString = "Tournament";
-  ui::DimScreen();
-  ui::DrawTexture(206, 110, 547, 360, IMAGE_TYPE::WC_TEX_COMMON_FRAME_BG);
-  ui::Label(285, 140, 390, 280,
-            "Do You Want to Continue with \n\n\n previous " + lastPlayedString + " played?", 24,
-            Color::white(), TextAnchor::MiddleCenter);
-  if (ui::Button(329, 359, 152, 68, IMAGE_TYPE::WC_BTN_YES_NORMAL, IMAGE_TYPE::WC_BTN_YES_NORMAL)) {
+  const PopUp p;
+  p.message("Do You Want to Continue with \n\n\n previous " + lastPlayedString + " played?", 24);
+  if (p.button(0, 2, IMAGE_TYPE::WC_BTN_YES_NORMAL, IMAGE_TYPE::WC_BTN_YES_NORMAL, PopUp::kYesNoSize)) {
     resumeOfferDue_ = false;
     GetData();
     prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
-  } else if (ui::Button(486, 359, 152, 68, IMAGE_TYPE::WC_BTN_NO_NORMAL, IMAGE_TYPE::WC_BTN_NO_ACTIVE)) {
+  } else if (p.button(1, 2, IMAGE_TYPE::WC_BTN_NO_NORMAL, IMAGE_TYPE::WC_BTN_NO_ACTIVE, PopUp::kYesNoSize)) {
     resumeOfferDue_ = false;
     ui::isBackKeyPressed = false;
     ResetMatchData();

@@ -7,6 +7,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/shared_instance.h"
+#include "ui/pop_up.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -72,13 +73,11 @@ void UIManager::onGUI() {
 }
 
 void UIManager::drawExitPopUp() {
-  ui::FillScreen(IMAGE_TYPE::WC_TEX_COMMON_BG);
-  ui::DrawTexture(206, 119, 547, 423, IMAGE_TYPE::WC_TEX_COMMON_FRAME_BG);
-  ui::Label(275, 225, 423, 250, "Do you want to exit from the game ? ", 36, Color::white(),
-            TextAnchor::UpperCenter);
-  if (ui::Button(323, 427, 124, 55, IMAGE_TYPE::WC_BTN_YES_NORMAL, IMAGE_TYPE::WC_BTN_YES_ACTIVE))
+  const PopUp p;
+  p.message("Do you want to exit from the game ?", 36);
+  if (p.button(0, 2, IMAGE_TYPE::WC_BTN_YES_NORMAL, IMAGE_TYPE::WC_BTN_YES_ACTIVE, PopUp::kYesNoSize))
     Device::quit();
-  if (ui::Button(514, 427, 124, 55, IMAGE_TYPE::WC_BTN_NO_NORMAL, IMAGE_TYPE::WC_BTN_NO_ACTIVE)) {
+  if (p.button(1, 2, IMAGE_TYPE::WC_BTN_NO_NORMAL, IMAGE_TYPE::WC_BTN_NO_ACTIVE, PopUp::kYesNoSize)) {
     store_popup_exit = false;
     backkeypresscount = 0;
     setTimeScale(1);

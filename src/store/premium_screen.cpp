@@ -7,10 +7,20 @@
 
 namespace crease {
 
+namespace {
+// The premium tab's background, drawn here at (148, 154, 659, 388) instead of (122, 182, 691, 332),
+// carries its buy recesses of (616, 211 + 72 k, 151, 56) scaled with it.
+Rect activationSlot(int k) {
+  constexpr float sx = 659.0f / 691.0f, sy = 388.0f / 332.0f;
+  return {148 + (616 - 122) * sx, 154 + (211 + 72.0f * static_cast<float>(k) - 182) * sy, 151 * sx, 56 * sy};
+}
+}  // namespace
+
 void Store::PremiumPurchaseScreen() {
   const GameManager* gm = GameManager::SharedInstance();
   if (!isActivate_PowerUp_Screen_BatBall || !gm) return;
   using I = IMAGE_TYPE;
+  ui::DimScreen();  // the match waits beneath, as under every pop-up
   ui::DrawTexture(153, 106, 659, 440, I::WC_TEX_STORE_COMMON_BG);
   ui::DrawTexture(153, 106, 653, 55, I::WC_TEX_PREMIUM_PURCHASE_BLUE_STRIP);
   // Centred on the whole strip: in the label font the title is wider than the strip's middle part.
@@ -19,13 +29,15 @@ void Store::PremiumPurchaseScreen() {
   bool anyLeft = false;
   for (int k = 0; k < kPremiumCount; ++k) {
     const auto p = static_cast<PREMIUM_POWER_UP>(k);
-    const float y = 188 + 84.0f * static_cast<float>(k);
+    const Rect slot = activationSlot(k);
     const bool live = canActivatePremium(p);
-    // A usable one on its bright strip; the others greyed out in their recess.
-    if (live) ui::DrawTexture(650, y, 150, 61, I::WC_TEX_PREMIUM_PURCHASE_ACTIVE_STRIP);
-    ui::Label(623, 178 + 84.0f * static_cast<float>(k), 200, 75, "ACTIVATE", 24,
+    // A usable one on its bright strip; the others greyed out in their recess. The strip, its word and
+    // its hit area all fill the row's recess of the background, so nothing sticks out of it.
+    if (live)
+      ui::DrawTexture(slot.x, slot.y, slot.width, slot.height, I::WC_TEX_PREMIUM_PURCHASE_ACTIVE_STRIP);
+    ui::Label(slot.x, slot.y, slot.width, slot.height, "ACTIVATE", 24,
               live ? Color::white() : gm->myGrayColor, TextAnchor::MiddleCenter);
-    if (live && ui::Button(650, y, 150, 61, "", GuiStyle::none())) ActivatePremium(p);
+    if (live && ui::Button(slot.x, slot.y, slot.width, slot.height, "", GuiStyle::none())) ActivatePremium(p);
     anyLeft = anyLeft || canActivatePremium(p);
   }
   if (ui::Button(805, 63, 47, 47, I::BTN_CLOSE_NORMAL, I::BTN_CLOSE_ACTIVE) || !anyLeft)

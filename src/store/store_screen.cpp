@@ -9,6 +9,7 @@
 #include "store/ad_manager_hub.h"
 #include "store/store.h"
 #include "ui/menu_widgets.h"
+#include "ui/pop_up.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -29,11 +30,10 @@ bool hitArea(float x, float y, float w, float h) {
 }
 
 // One pop-up over the store: its text and an OK button; true when OK (or a pending back key) closes it.
-bool popUp(const char* text) {
-  ui::DimScreen();
-  ui::DrawTexture(192, 120, 568, 386, I::WC_TEX_COMMON_FRAME_BG);
-  white(375, 225, 350, 150, text, 26, TextAnchor::UpperLeft);
-  return ui::Button(425, 350, 121, 67, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE) || ui::isBackKeyPressed;
+bool popUp(const char* text, int fontSize) {
+  const PopUp p;
+  p.message(text, fontSize);
+  return p.button(0, 1, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE, PopUp::kOkSize) || ui::isBackKeyPressed;
 }
 
 bool freeCoinsButton() {
@@ -158,13 +158,13 @@ void Store::drawPopUps(GameManager& gm) {
   // At most one shows: the first one flagged clears the others' flags.
   if (gm.store_popup_success) {
     gm.store_popup_insufficient_coins = gm.store_popup_Not_Succesfull = isNetworkCheck = false;
-    if (popUp("Purchase Successful.")) {
+    if (popUp("Purchase Successful.", 30)) {
       gm.store_popup_success = false;
       ui::isBackKeyPressed = false;
     }
   } else if (gm.store_popup_insufficient_coins) {
     gm.store_popup_Not_Succesfull = isNetworkCheck = false;
-    if (popUp("Insufficient Coins")) {
+    if (popUp("Insufficient Coins", 30)) {
       gm.store_popup_insufficient_coins = false;
       ui::isBackKeyPressed = false;
       // After a premium purchase the player is shown where more coins come from.
@@ -172,14 +172,12 @@ void Store::drawPopUps(GameManager& gm) {
     }
   } else if (gm.store_popup_Not_Succesfull) {
     isNetworkCheck = false;
-    if (popUp("Purchase Not Success.")) {
+    if (popUp("Purchase Not Success.", 30)) {
       gm.store_popup_Not_Succesfull = false;
       ui::isBackKeyPressed = false;
     }
   } else if (isNetworkCheck) {
-    ui::DrawTexture(132, 122, 697, 401, I::WC_TEX_COMMON_FRAME_BG);
-    white(270, 230, 450, 120, "Network Not reachable. \nTry after sometime", 35, TextAnchor::MiddleCenter);
-    if (ui::Button(410, 350, 121, 67, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE) || ui::isBackKeyPressed) {
+    if (popUp("Network Not reachable. \nTry after sometime", 35)) {
       isNetworkCheck = false;
       ui::isBackKeyPressed = false;
     }

@@ -49,7 +49,7 @@ TEST_F(ResultFlowTest, ProgressionThroughTheTournament) {
     EXPECT_EQ(prefs().getInt("playerTournamentRoundIndex"), c.roundAfter) << "round " << c.round;
     if (c.popUp) {
       EXPECT_FALSE(showsPicture("WC_BTN_SKIP_NORMAL")) << "no skip under the pop-up";
-      tapRect(425, 350, 121, 67);
+      tapButton("WC_BTN_OK_NORMAL");
       EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
       EXPECT_FALSE(gm->TournamentLoseFlag);
       EXPECT_EQ(prefs().getInt("ShowTournamentTeamSelectScreen"), 0) << "OK resets the tournament";
@@ -128,7 +128,7 @@ TEST_F(ResultFlowTest, TheBackKeyIsAnsweredWithTheBackKeyPopUp) {
   frame();
   EXPECT_TRUE(showsLabel("Back key will not work on this screen"));
   EXPECT_FALSE(showsPicture("WC_BTN_SKIP_NORMAL"));
-  tapRect(750, 120, 64, 64);
+  tapButton("WC_BTN_CLOSE_NORMAL");
   EXPECT_FALSE(gm->isbackkey);
   EXPECT_TRUE(showsPicture("WC_BTN_SKIP_NORMAL"));
   EXPECT_EQ(state(), GAME_STATE::GAME_DECISION);

@@ -143,7 +143,7 @@ TEST_F(ResumeOffer, ACompleteSaveIsOfferedOverTheMainMenuAndNoDiscardsIt) {
   EXPECT_TRUE(showsLabel("Do You Want to Continue with    previous  played?"));
   tapRect(90, 120, 270, 390);  // the menu underneath does not react
   EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
-  tapRect(486, 359, 152, 68);  // NO
+  tapButton("WC_BTN_NO_NORMAL");
   EXPECT_EQ(prefs().getInt("isShowGameSaveDataPopup"), 0);
   EXPECT_EQ(prefs().getInt("CurrentMatchRunsSET"), 0);
   EXPECT_EQ(prefs().getInt("Total_Runs"), 40) << "the discarded match's runs join the career";

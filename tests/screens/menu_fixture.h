@@ -87,8 +87,8 @@ struct MenuFixture : ::testing::Test {
     for (int i = 0; i < n; ++i) frame();
   }
   // A finger down and up at a point of the 960 by 640 layout, then a pause so the next tap is a new one.
-  void tap(float x, float y) {
-    const Vec2 p = toPixels(x, y);
+  void tap(float x, float y) { tapPixels(toPixels(x, y)); }
+  void tapPixels(Vec2 p) {
     Input::queuePointerDown(p);
     frame();
     Input::queuePointerUp(p);
@@ -97,6 +97,16 @@ struct MenuFixture : ::testing::Test {
   }
   // Taps the middle of a rectangle.
   void tapRect(float x, float y, float w, float h) { tap(x + w / 2, y + h / 2); }
+  void tapRect(const Rect& r) { tapRect(r.x, r.y, r.width, r.height); }
+  // Taps the middle of the live button of the last pass that shows this picture, wherever it is drawn.
+  void tapButton(const std::string& picture) {
+    for (const auto& it : Gui::drawList().items)
+      if (it.kind == GuiDrawItem::Kind::Button && it.enabled && it.normalPicture == "TEXTURES/" + picture) {
+        tapPixels(Vec2(it.rect.x + it.rect.width / 2, it.rect.y + it.rect.height / 2));
+        return;
+      }
+    ADD_FAILURE() << "no button " << picture << " on the screen";
+  }
   void back() {
     Input::queueBackKey();
     frame();

@@ -119,7 +119,7 @@ TEST_F(TournamentScreensTest, ThePopUpKeepsTheTeamOrGoesBackToTheTeamChoice) {
   gm->TournamentplayerTeamIndex = 6;
   tapRect(90, 120, 270, 390);
   ASSERT_EQ(state(), GAME_STATE::TOUR_TEAMS_MATCH);
-  tapRect(524, 411, 124, 55);  // NO, over the 5-overs button underneath
+  tapButton("WC_BTN_NO_NORMAL");  // over the 5-overs button underneath
   EXPECT_EQ(state(), GAME_STATE::SELECT_TEAM_TOUR);
   EXPECT_EQ(gm->OverIndex, 0) << "the screen under the pop-up did not react";
   EXPECT_EQ(prefs().getInt("ShowTournamentTeamSelectScreen"), 0);
@@ -129,7 +129,7 @@ TEST_F(TournamentScreensTest, ThePopUpKeepsTheTeamOrGoesBackToTheTeamChoice) {
   prefs().setInt("playerTournamentRoundIndex", 1);
   gm->TournamentplayerTeamIndex = 6;
   tapRect(90, 120, 270, 390);
-  tapRect(323, 411, 124, 55);  // YES
+  tapButton("WC_BTN_YES_NORMAL");
   EXPECT_EQ(state(), GAME_STATE::GROUP_POINTS_TABLE);
   EXPECT_FALSE(gm->Tournament_PopUp_Flag);
   EXPECT_EQ(gm->TournamentplayerTeamIndex, 6);

@@ -56,7 +56,7 @@ TEST_F(MatchLaunchTest, LeavingAMatchFromThePauseMenuRestoresTimeAndReturnsToThe
   go(GAME_STATE::PAUSE_MENU);
   go(GAME_STATE::PAUSE_TO_MAIN_MENU);
   EXPECT_TRUE(showsLabel("Do you want to return to Main Menu ?"));
-  tapRect(323, 427, 124, 55);
+  tapButton("WC_BTN_YES_NORMAL");
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
   EXPECT_EQ(scene->name(), "MainMenu");
@@ -68,7 +68,7 @@ TEST_F(MatchLaunchTest, TheNoOfTheLeaveConfirmationGoesBackToThePauseMenu) {
   go(GAME_STATE::PAUSE_MENU);
   go(GAME_STATE::PAUSE_TO_MAIN_MENU);
   EXPECT_TRUE(showsLabel("Your game progression will be lost. Do you want to quit the game?"));
-  tapRect(514, 427, 124, 55);
+  tapButton("WC_BTN_NO_NORMAL");
   EXPECT_EQ(state(), GAME_STATE::PAUSE_MENU);
 }
 

@@ -77,12 +77,12 @@ TEST_F(UIManagerTest, TheMenuUnderTheExitPopUpDoesNotReactAndItsAnswersDo) {
   EXPECT_EQ(liveButtons(), 2) << "only YES and NO react";
   tapRect(90, 120, 270, 390);  // the tournament button underneath
   EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
-  tapRect(514, 427, 124, 55);  // NO
+  tapButton("WC_BTN_NO_NORMAL");
   EXPECT_FALSE(dispatcher()->store_popup_exit);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(Device::quitRequested());
   back();
-  tapRect(323, 427, 124, 55);  // YES
+  tapButton("WC_BTN_YES_NORMAL");
   EXPECT_TRUE(Device::quitRequested());
 }
 

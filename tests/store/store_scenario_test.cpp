@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/game_process.h"
+#include "ui/pop_up.h"
 
 namespace crease {
 namespace {
@@ -23,7 +24,8 @@ struct StoreScenario : ::testing::Test {
   }
   std::string get(const std::string& key) { return game.get(key); }
   static bool shows(const nlohmann::json& report, const char* what, const std::string& text) {
-    return std::string(what) == "labels" ? testing::showsLabel(report, text) : testing::showsPicture(report, text);
+    return std::string(what) == "labels" ? testing::showsLabel(report, text)
+                                         : testing::showsPicture(report, text);
   }
 };
 
@@ -34,14 +36,18 @@ constexpr const char* kFreeCoins = "tap 844 578";
 constexpr const char* kBattingTab = "tap 358 155";
 constexpr const char* kSpringBat = "tap 719 240";
 constexpr const char* kVampireBatsman = "tap 719 312";
-constexpr const char* kOk = "tap 485 383";
+// The OK of a pop-up, where the pop-up layout puts it.
+std::string okButton() {
+  const Rect r = PopUp::buttonRect(0, 1, PopUp::kOkSize);
+  return "tap " + std::to_string(r.x + r.width / 2) + " " + std::to_string(r.y + r.height / 2);
+}
 
 TEST_F(StoreScenario, TheStoreSellsAPowerUpForCoinsAndRefusesOneTheWalletCannotPay) {
   // 1000 to start, 200 for the first day, two videos of 200: 1600, enough for the spring bat only.
   const nlohmann::json shopping =
       play(std::string("at 0.5 ") + kClaimBonus + "\nat 1.0 " + kStoreButton + "\nat 1.5 " + kFreeCoins +
            "\nat 6.0 " + kFreeCoins + "\nat 10.5 " + kBattingTab + "\nat 11.0 " + kSpringBat + "\nat 11.5 " +
-           kOk + "\nat 12.0 " + kVampireBatsman + "\nat 12.5 quit\n");
+           okButton() + "\nat 12.0 " + kVampireBatsman + "\nat 12.5 quit\n");
   ASSERT_FALSE(shopping.is_null()) << "no report";
   EXPECT_EQ(shopping["game_state"], "STORE");
   EXPECT_TRUE(shows(shopping, "labels", "Insufficient Coins"));

@@ -13,7 +13,7 @@ struct Point {
 };
 // The middle of each widget a player taps.
 constexpr Point kPremiumTab{205, 155}, kBattingTab{358, 155}, kBowlingTab{503, 155}, kCoinsTab{648, 155};
-constexpr Point kOk{485, 383}, kNetworkOk{470, 383}, kBack{85, 586}, kFreeCoins{844, 578};
+constexpr Point kBack{85, 586}, kFreeCoins{844, 578};
 constexpr Point kBattingBuy[] = {{719, 240}, {719, 312}, {719, 384}};
 constexpr Point kBowlingBuy[] = {{719, 240}, {719, 320}, {719, 400}};
 constexpr Point kPremiumBuy[] = {{691, 239}, {691, 311}, {691, 383}, {691, 455}};
@@ -78,7 +78,7 @@ TEST_F(StoreScreen, BuyingAPowerUpShowsSuccessThenTheLockAndTheBalance) {
   tapAt(kBack);
   EXPECT_EQ(state(), GAME_STATE::STORE);
   EXPECT_TRUE(shop->Store_Bowling_Tab);
-  tapAt(kOk);
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_FALSE(showsLabel("Purchase Successful."));
   EXPECT_EQ(pictureCount("TEX_STORE_LOCK"), 1);
   tapAt(kBowlingBuy[1]);  // the lock covers it: nothing happens
@@ -110,11 +110,11 @@ TEST_F(StoreScreen, AfterAPremiumPurchaseTooFewCoinsLeadToTheCoinsTab) {
   openStoreFromMainMenu();
   tapAt(kPremiumBuy[2]);  // ADD ONE OVER
   EXPECT_TRUE(showsLabel("Purchase Successful."));
-  tapAt(kOk);
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_EQ(pictureCount("TEX_STORE_LOCK"), 1);
   tapAt(kPremiumBuy[3]);  // 800 left
   EXPECT_TRUE(showsLabel("Insufficient Coins"));
-  tapAt(kOk);
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_TRUE(shop->Store_Buy_Coins_Tab);
   EXPECT_TRUE(showsPicture("WC_TEX_STORE_COMMON_BG_COINS"));
   EXPECT_EQ(prefs().getInt("isPremiumPowerUp"), 0);
@@ -136,7 +136,7 @@ TEST_F(StoreScreen, ThePauseMenuStoreSellsNoTossButTheOtherPremiumPowerUps) {
   tapAt(kPremiumBuy[1]);
   EXPECT_TRUE(showsLabel("Purchase Successful."));
   EXPECT_EQ(prefs().getInt("ADD_TEN_RUNS"), 1);
-  tapAt(kOk);
+  tapButton("WC_BTN_OK_NORMAL");
   tapAt(kBack);
   EXPECT_EQ(state(), GAME_STATE::PAUSE_MENU);
 }
@@ -148,11 +148,11 @@ TEST_F(StoreScreen, ACoinPackWithoutNetworkShowsTheNetworkPopUp) {
   tapAt(kCoinsBuy[1]);
   EXPECT_TRUE(showsLabel(kNetworkText));
   EXPECT_TRUE(showsPicture("WC_TEX_COMMON_FRAME_BG"));
-  EXPECT_FALSE(showsPicture("WC_TEX_TRANSPERANCY")) << "the network pop-up has its frame only";
+  EXPECT_TRUE(showsPicture("WC_TEX_TRANSPERANCY")) << "dimmed beneath, as under every pop-up";
   tapAt(kCoinsBuy[1]);  // under the pop-up: no purchase
   serviceFrames(3);
   EXPECT_FALSE(gm->store_popup_Not_Succesfull);
-  tapAt(kNetworkOk);
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_FALSE(showsLabel(kNetworkText));
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 50);
 }
@@ -180,13 +180,13 @@ TEST_F(StoreScreen, ThePopUpStatesShowTheStoresPopUpOnTheirOwn) {
   go(GAME_STATE::POPUP_SUCCESS);
   frame();
   EXPECT_TRUE(showsLabel("Purchase Successful."));
-  tapAt(kOk);
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
   gm->store_popup_insufficient_coins = true;
   go(GAME_STATE::POPUP_CONFIRMATION);
   frame();
   EXPECT_TRUE(showsLabel("Insufficient Coins"));
-  tapAt(kOk);
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
 }
 
