@@ -1,5 +1,7 @@
 // The 3D view of a full match scene (stadium, 25 figures of 15 parts, ball, stumps) drawn offscreen at
-// 960x640, finished on the GPU each frame, from the bowler's end and from a wide broadcast angle.
+// 960x640 and 1920x1080, each frame finished by the rasteriser before the next starts (so a frame's time
+// is its whole cost, not overlapped with the next), from the bowler's end and from a wide broadcast
+// angle. The ball moves every frame, as in play, so nothing of the last frame can be reused.
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +116,8 @@ Json matchScene() {
 void drawMatch(benchmark::State& state, const char* cameraName) {
   crease::DisplayConfig config;
   config.mode = crease::DisplayConfig::Mode::Offscreen;
+  config.width = static_cast<int>(state.range(0));
+  config.height = static_cast<int>(state.range(1));
   std::string error;
   auto display = crease::Display::create(config, &error);
   if (!display) {
@@ -127,12 +131,15 @@ void drawMatch(benchmark::State& state, const char* cameraName) {
   crease::registerRenderComponents();
   scene.buildFromJson(matchScene(), "bench");
   crease::setViewerCamera(cameraName);
+  crease::Transform& ball = scene.find("Ball")->transform();
   auto& r = static_cast<crease::GlesRenderer&>(display->renderer());
+  int frames = 0;
   auto frame = [&] {
+    ball.setPosition({0.5f, 2, 5.0f + 0.01f * static_cast<float>(frames++ % 100)});
     r.beginFrame(display->size());
     r.renderScene(scene);
     r.endFrame();
-    glFinish();
+    r.finish();
   };
   frame();  // uploads
   for (auto _ : state) frame();
@@ -150,7 +157,7 @@ void BM_MatchFromBowlersEnd(benchmark::State& state) {
 void BM_MatchBroadcastWide(benchmark::State& state) {
   drawMatch(state, "Broadcast");
 }
-BENCHMARK(BM_MatchFromBowlersEnd)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchBroadcastWide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFromBowlersEnd)->Args({960, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchBroadcastWide)->Args({960, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace

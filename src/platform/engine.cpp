@@ -272,12 +272,16 @@ bool Engine::runFrame() {
   scene_->onGUI();
   Gui::endPass();
   const auto t3 = Clock::now();
-  if (L.startupMs < 0) L.startupMs = std::chrono::duration<double, std::milli>(t3 - g_processStart).count();
 
   // 11.
   r.renderGui(Gui::drawList());
   r.endFrame();
   display_->present();
+  if (L.startupMs < 0) {
+    // Start-up ends when the first picture is really drawn, not when it is handed to the rasteriser.
+    r.finish();
+    L.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count();
+  }
   for (const auto& s : L.shotsDue) takeScreenshot(s);
   L.shotsDue.clear();
   const auto t4 = Clock::now();

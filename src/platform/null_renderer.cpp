@@ -12,6 +12,7 @@ class NullRenderer final : public Renderer {
   void renderScene(Scene&) override {}
   void renderGui(const GuiDrawList&) override {}
   void endFrame() override {}
+  void finish() override {}
   bool screenshot(const std::filesystem::path& file) override {
     spdlog::warn("screenshot {} not written: nothing is rendered in this mode", file.filename().string());
     return false;
@@ -20,6 +21,8 @@ class NullRenderer final : public Renderer {
 };
 }  // namespace
 
-std::unique_ptr<Renderer> createNullRenderer() { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> createNullRenderer() {
+  return std::make_unique<NullRenderer>();
+}
 
 }  // namespace crease

@@ -19,7 +19,11 @@ class Renderer {
   virtual void renderScene(Scene& scene) = 0;
   // The GUI pass's pictures and texts, over the 3D view.
   virtual void renderGui(const GuiDrawList& list) = 0;
+  // Hands the frame to the rasteriser; returns once the frame before it is drawn, so the loop never
+  // runs more than one frame ahead.
   virtual void endFrame() = 0;
+  // Waits until everything drawn so far is on its target.
+  virtual void finish() = 0;
   // Writes the last finished frame as a PNG; false (logged) when it cannot.
   virtual bool screenshot(const std::filesystem::path& file) = 0;
   virtual bool drawsPixels() const = 0;

@@ -42,7 +42,12 @@ void GlesRenderer::endFrame() {
   open_ = false;
   finishedOnce_ = true;
   drawing_ = 1 - drawing_;
-  glFlush();
+  pacer_.frameSubmitted();
+}
+
+void GlesRenderer::finish() {
+  pacer_.drain();
+  glFinish();  // and whatever was drawn since the last frame ended
 }
 
 void GlesRenderer::blitToWindow(int width, int height) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/render.h"
+#include "platform/render/frame_pacer.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_textures.h"
 #include "platform/render/gui_batch.h"
@@ -21,6 +22,7 @@ class GlesRenderer final : public Renderer {
   void renderScene(Scene& scene) override;
   void renderGui(const GuiDrawList& list) override;
   void endFrame() override;
+  void finish() override;
   bool screenshot(const std::filesystem::path& file) override;
   bool drawsPixels() const override { return true; }
 
@@ -34,6 +36,7 @@ class GlesRenderer final : public Renderer {
   GuiBatch gui_;
   SceneRenderer scene_;
   FrameTarget frames_[2];
+  FramePacer pacer_;
   int drawing_ = 0;  // the frame being drawn; the other one holds the last finished frame
   bool open_ = false;
   bool finishedOnce_ = false;
