@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/my_sound_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
@@ -79,6 +80,7 @@ void fillGameReport(nlohmann::json& report) {
   const GameManager* gm = GameManager::SharedInstance();
   report["loading"] = gm && gm->isLoading;
   report["gui"] = lastGuiPass();
+  report["sounds_started"] = Audio::startsByClip();
 }
 
 int runGame(int argc, char** argv) {

@@ -8,8 +8,9 @@ namespace crease {
 int runGame(int argc, char** argv);
 // Registers every game component type by its name (scene files refer to them).
 void registerGameComponents();
-// The game's fields of the run report: game_state, ingame_state, coins, matches, and what the last GUI
-// pass showed (labels, pictures and buttons in virtual units), so a scripted run can see the screen.
+// The game's fields of the run report: game_state, ingame_state, coins, matches, what the last GUI
+// pass showed (labels, pictures and buttons in virtual units), so a scripted run can see the screen, and
+// sounds_started: how often each sound started ({"SOUNDS/MAIN_MENU": 1, ...}), so it can hear it.
 void fillGameReport(nlohmann::json& report);
 
 }  // namespace crease

@@ -58,20 +58,36 @@ MySoundManager* MySoundManager::SharedInstance() {
 
 void MySoundManager::awake() {
   soundON = Engine::store().getInt("soundON") == 0;
+  musicON = Engine::store().getInt("musicON") == 0;
+  commentaryON = Engine::store().getInt("commentaryON") == 0;
+}
+
+bool MySoundManager::allowed(SOUND_KIND kind) {
+  const MySoundManager* self = SharedInstance();
+  if (!self || !self->soundON) return false;
+  switch (kind) {
+    case SOUND_KIND::MUSIC:
+      return self->musicON;
+    case SOUND_KIND::COMMENTARY:
+      return self->commentaryON;
+    case SOUND_KIND::EFFECT:
+      break;
+  }
+  return true;
 }
 
 std::shared_ptr<AudioClip> MySoundManager::clipFor(SOUND_CLIP clip) {
   const int key = static_cast<int>(clip);
   auto it = SoundClip_.find(key);
   if (it != SoundClip_.end()) return it->second;
-  auto loaded = Resources::load<AudioClip>("SOUNDS/" + std::string(soundClipName(clip)));
+  auto loaded = Resources::load<AudioClip>(pathOf(clip));
   if (loaded) SoundClip_[key] = loaded;  // a missing resource stores nothing
   return loaded;
 }
 
 void MySoundManager::playSound(SOUND_CLIP clip, GameObject* soundObject, bool loop) {
   MySoundManager* self = SharedInstance();
-  if (!soundObject || !self || !self->soundON) return;
+  if (!soundObject || !allowed(soundClipKind(clip))) return;
   auto* source = soundObject->getComponent<AudioSource>();
   if (!source) source = soundObject->addComponent<AudioSource>();
   source->loop = loop;
@@ -89,6 +105,12 @@ void MySoundManager::playSound(SOUND_CLIP clip, GameObject* soundObject, bool lo
   source->ignoreListenerVolume = click;
   source->volume = kSourceVolume;
   source->play();
+  if (soundClipKind(clip) == SOUND_KIND::MUSIC)
+    self->musicPlaying_.emplace_back(clip, Ref<GameObject>(soundObject));
+}
+
+std::string MySoundManager::pathOf(SOUND_CLIP clip) {
+  return "SOUNDS/" + std::string(soundClipName(clip));
 }
 
 void MySoundManager::StopSound(SOUND_CLIP clip, GameObject* soundObject) {
@@ -115,6 +137,27 @@ void MySoundManager::setSoundMode(bool on) {
   soundON = on;
   Engine::store().setInt("soundON", on ? 0 : 1);
   AudioListener::setVolume(on ? kMasterVolumeOn : 0.0f);
+}
+
+void MySoundManager::setMusicMode(bool on) {
+  musicON = on;
+  Engine::store().setInt("musicON", on ? 0 : 1);
+  if (on) return;  // the screens start their music again in their next pass
+  auto playing = std::move(musicPlaying_);
+  musicPlaying_.clear();
+  for (auto& [clip, object] : playing) {
+    GameObject* go = object.get();
+    if (!go) continue;
+    // Only a source still playing that music is stopped, not one that has gone on to another sound.
+    const auto* source = go->getComponent<AudioSource>();
+    if (source && source->isPlaying() && source->clip() && source->clip()->path() == pathOf(clip))
+      StopSound(clip, go);
+  }
+}
+
+void MySoundManager::setCommentaryMode(bool on) {
+  commentaryON = on;
+  Engine::store().setInt("commentaryON", on ? 0 : 1);
 }
 
 void MySoundManager::PauseSound() {

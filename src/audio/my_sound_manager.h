@@ -1,9 +1,19 @@
 #pragma once
 // MySoundManager: plays the game's sound effects and loops on the audio source of a given scene object,
-// keeps the clip cache, and owns the sound on/off switch and the pause of all audio.
+// keeps the clip cache, and owns the switches of the settings and the pause of all audio.
+//
+// Three switches, each stored 0 = on so that a missing key means on:
+//   "soundON"      every sound (the menus' speaker button);
+//   "musicON"      music: the menu theme, the band in the stands, the win and loss jingles;
+//   "commentaryON" commentary: the COMMENTARY_ clips here, and the commentary player's lines, which ask
+//                  commentaryAllowed() before each line.
+// playSound refuses a clip whose switch is off; switching music off also stops the music that plays.
 
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "audio/sound_clip.h"
 #include "platform/audio/audio_clip.h"
@@ -28,10 +38,18 @@ class MySoundManager : public Component {
 
   // Stores the switch ("soundON" holds 0 for on) and sets the master volume.
   void setSoundMode(bool on);
+  // Store their switches ("musicON", "commentaryON"; 0 for on); music switched off stops at once.
+  void setMusicMode(bool on);
+  void setCommentaryMode(bool on);
+  // Whether a clip of that kind may play now (its switch and the sound switch are on).
+  static bool allowed(SOUND_KIND kind);
+  static bool commentaryAllowed() { return allowed(SOUND_KIND::COMMENTARY); }
   void PauseSound();
   void ResumeSound();
 
   bool soundON = true;
+  bool musicON = true;
+  bool commentaryON = true;
 
   void awake() override;
 
@@ -40,9 +58,12 @@ class MySoundManager : public Component {
 
  private:
   std::shared_ptr<AudioClip> clipFor(SOUND_CLIP clip);
+  static std::string pathOf(SOUND_CLIP clip);
   Routine releaseNextFrame(Ref<GameObject> object);
 
   std::unordered_map<int, std::shared_ptr<AudioClip>> SoundClip_;
+  // Where music was started, so that switching it off can stop it.
+  std::vector<std::pair<SOUND_CLIP, Ref<GameObject>>> musicPlaying_;
   static inline Ref<MySoundManager> shared_;
 };
 

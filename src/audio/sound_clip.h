@@ -40,4 +40,32 @@ inline constexpr int kSoundClipCount = 27;
 // The value's name ("BALL_HIT"); empty for a value outside the enumeration.
 std::string_view soundClipName(SOUND_CLIP clip);
 
+// Which switch of the settings a clip answers to besides the sound switch.
+enum class SOUND_KIND { EFFECT, MUSIC, COMMENTARY };
+constexpr SOUND_KIND soundClipKind(SOUND_CLIP clip) {
+  switch (clip) {
+    case SOUND_CLIP::MAIN_MENU:           // the menu theme
+    case SOUND_CLIP::INGAME_CROWD_MUSIC:  // the band in the stands
+    case SOUND_CLIP::YOU_WIN:
+    case SOUND_CLIP::YOU_LOST:
+      return SOUND_KIND::MUSIC;
+    case SOUND_CLIP::COMMENTARY_UMPIRE_OUT:
+    case SOUND_CLIP::COMMENTARY_INTRO:
+    case SOUND_CLIP::COMMENTARY_FOUR_ONE:
+    case SOUND_CLIP::COMMENTARY_FOUR_TWO:
+    case SOUND_CLIP::COMMENTARY_FOUR_THREE:
+    case SOUND_CLIP::COMMENTARY_FOUR_FOUR:
+    case SOUND_CLIP::COMMENTARY_SIX_ONE:
+    case SOUND_CLIP::COMMENTARY_SIX_TWO:
+    case SOUND_CLIP::COMMENTARY_SIX_THREE:
+    case SOUND_CLIP::COMMENTARY_SIX_FOUR:
+    case SOUND_CLIP::COMMENTARY_CATCHOUT:
+    case SOUND_CLIP::COMMENTARY_OUT_ONE:
+    case SOUND_CLIP::COMMENTARY_OUT_TWO:
+      return SOUND_KIND::COMMENTARY;
+    default:
+      return SOUND_KIND::EFFECT;
+  }
+}
+
 }  // namespace crease

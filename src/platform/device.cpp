@@ -1,11 +1,11 @@
 #include "platform/device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fstream>
+#include <sstream>
 
+#include <SDL_error.h>
+#include <SDL_misc.h>
 #include <spdlog/spdlog.h>
-
-extern char** environ;
 
 namespace crease {
 
@@ -19,17 +19,46 @@ bool Device::openUrl(const std::string& url) {
     spdlog::info("would open {}", url);
     return false;
   }
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-    spdlog::warn("could not start xdg-open for {}", url);
+  // SDL hands the address to the desktop's browser itself (no shell is involved).
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    spdlog::warn("could not open {}: {}", url, SDL_GetError());
     return false;
   }
-  // xdg-open returns at once after handing over; reap it so no zombie stays.
-  int status = 0;
-  waitpid(pid, &status, 0);
   return true;
+}
+
+namespace {
+// A default route (destination 0 and the route up) in the kernel's IPv4 or IPv6 table: the machine can
+// reach beyond itself. Reading the tables sends nothing anywhere.
+bool hasDefaultRoute() {
+  std::ifstream v4("/proc/net/route");
+  std::string line;
+  std::getline(v4, line);  // the column names
+  while (std::getline(v4, line)) {
+    std::istringstream in(line);
+    std::string iface, destination, gateway;
+    unsigned flags = 0;
+    if (in >> iface >> destination >> gateway >> std::hex >> flags && destination == "00000000" &&
+        (flags & 1))
+      return true;
+  }
+  std::ifstream v6("/proc/net/ipv6_route");
+  while (std::getline(v6, line)) {
+    std::istringstream in(line);
+    std::string destination, prefix, source, sourcePrefix, nextHop, metric, refs, use, flags, iface;
+    if (in >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >> flags >>
+            iface &&
+        prefix == "00" && iface != "lo" && destination == std::string(32, '0'))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool Device::isNetworkReachable() {
+  if (networkOverride_) return *networkOverride_;
+  // Headless runs are the same on every machine: no network.
+  return !headless_ && hasDefaultRoute();
 }
 
 }  // namespace crease

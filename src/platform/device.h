@@ -1,6 +1,7 @@
 #pragma once
 // The device: screen size, quitting, opening an address, and network reachability.
 
+#include <optional>
 #include <string>
 
 namespace crease {
@@ -25,17 +26,22 @@ class Device {
   static void quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }
   static void clearQuit() { quitRequested_ = false; }
-  // Opens an address in the desktop's browser (xdg-open with an argument vector, never a shell).
-  // Only http and https addresses are opened. Returns whether a program was started.
+  // Opens an address in the desktop's browser (through SDL, never a shell). Only http and https
+  // addresses are opened. Returns whether the browser was asked to open it.
   static bool openUrl(const std::string& url);
-  // There is no network at run time.
-  static bool isNetworkReachable() { return false; }
+  // Whether the machine has a route out (read from the system's routing tables; nothing is sent). The
+  // game itself never uses the network; this only tells the player why an outside page cannot open.
+  // Headless runs always answer no.
+  static bool isNetworkReachable();
   // Headless runs never open anything; they log instead.
   static void setHeadless(bool on) { headless_ = on; }
+  // Tests: a fixed answer for isNetworkReachable (nullopt: ask the system again).
+  static void overrideNetwork(std::optional<bool> reachable) { networkOverride_ = reachable; }
 
  private:
   static inline bool quitRequested_ = false;
   static inline bool headless_ = false;
+  static inline std::optional<bool> networkOverride_;
 };
 
 }  // namespace crease

@@ -2,15 +2,17 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 namespace crease {
 
-// --- adverts ------------------------------------------------------------------------------------------------
+// --- adverts
+// ------------------------------------------------------------------------------------------------
 
 namespace {
 struct AdState {
@@ -19,6 +21,7 @@ struct AdState {
   bool videoPlaying = false;
   double videoEndsAt = 0;
   bool videoStartPending = false;
+  double lastTick = 0;
   std::function<void(bool)> onVideoDone;
 };
 AdState& ads() {
@@ -42,14 +45,30 @@ void Adverts::showRewardedVideo(std::function<void(bool)> onDone) {
   ads().onVideoDone = std::move(onDone);
 }
 
-bool Adverts::isVideoPlaying() { return ads().videoPlaying || ads().videoStartPending; }
-void Adverts::showBanner() { ads().banner = true; }
-void Adverts::hideBanner() { ads().banner = false; }
-bool Adverts::isBannerShowing() { return ads().banner; }
-int Adverts::interstitialsShown() { return ads().interstitials; }
+bool Adverts::isVideoPlaying() {
+  return ads().videoPlaying || ads().videoStartPending;
+}
+double Adverts::videoProgress() {
+  const AdState& s = ads();
+  if (!s.videoPlaying) return 0;
+  return std::clamp(1.0 - (s.videoEndsAt - s.lastTick) / kVideoSeconds, 0.0, 1.0);
+}
+void Adverts::showBanner() {
+  ads().banner = true;
+}
+void Adverts::hideBanner() {
+  ads().banner = false;
+}
+bool Adverts::isBannerShowing() {
+  return ads().banner;
+}
+int Adverts::interstitialsShown() {
+  return ads().interstitials;
+}
 
 void Adverts::tick(double now) {
   AdState& s = ads();
+  s.lastTick = now;
   if (s.videoStartPending) {
     s.videoStartPending = false;
     s.videoPlaying = true;
@@ -64,9 +83,12 @@ void Adverts::tick(double now) {
   }
 }
 
-void Adverts::reset() { ads() = AdState{}; }
+void Adverts::reset() {
+  ads() = AdState{};
+}
 
-// --- in-app purchases ---------------------------------------------------------------------------------------
+// --- in-app purchases
+// ---------------------------------------------------------------------------------------
 
 namespace {
 struct IapState {
@@ -85,9 +107,12 @@ void InAppPurchases::initialize(std::vector<std::string> productIds) {
   iap().initialized = true;
 }
 
-bool InAppPurchases::isInitialized() { return iap().initialized; }
+bool InAppPurchases::isInitialized() {
+  return iap().initialized;
+}
 
-void InAppPurchases::purchase(const std::string& productId, std::function<void(bool, const std::string&)> onDone) {
+void InAppPurchases::purchase(const std::string& productId,
+                              std::function<void(bool, const std::string&)> onDone) {
   iap().pending.emplace_back(productId, std::move(onDone));
 }
 
@@ -100,9 +125,12 @@ void InAppPurchases::tick() {
   }
 }
 
-void InAppPurchases::reset() { iap() = IapState{}; }
+void InAppPurchases::reset() {
+  iap() = IapState{};
+}
 
-// --- tamper-resistant clock ---------------------------------------------------------------------------------
+// --- tamper-resistant clock
+// ---------------------------------------------------------------------------------
 
 namespace {
 using Micros = std::chrono::microseconds;
@@ -162,7 +190,8 @@ void SecureClock::open(const std::filesystem::path& stateFile) {
         storedBootClock = j.value("anchor_boot", int64_t{0});
         lastShown = j.value("last_shown", int64_t{0});
       } catch (const std::exception& e) {
-        spdlog::warn("clock state {} unreadable ({}); starting again", stateFile.filename().string(), e.what());
+        spdlog::warn("clock state {} unreadable ({}); starting again", stateFile.filename().string(),
+                     e.what());
       }
     }
   }
@@ -207,6 +236,8 @@ void SecureClock::advanceForTesting(std::chrono::seconds sec) {
   clk().testOffset += std::chrono::duration_cast<Micros>(sec).count();
 }
 
-void SecureClock::reset() { clk() = ClockState{}; }
+void SecureClock::reset() {
+  clk() = ClockState{};
+}
 
 }  // namespace crease

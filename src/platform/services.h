@@ -19,6 +19,8 @@ class Adverts {
   // to the end.
   static void showRewardedVideo(std::function<void(bool completed)> onDone);
   static bool isVideoPlaying();
+  // How far the playing video is, 0 at its start to 1 at its end (0 while none plays).
+  static double videoProgress();
   static void showBanner();
   static void hideBanner();
   static bool isBannerShowing();
@@ -34,7 +36,8 @@ class InAppPurchases {
   static void initialize(std::vector<std::string> productIds);
   static bool isInitialized();
   // Calls back on the next frame: with no reachable store every purchase fails with a reason.
-  static void purchase(const std::string& productId, std::function<void(bool ok, const std::string& why)> onDone);
+  static void purchase(const std::string& productId,
+                       std::function<void(bool ok, const std::string& why)> onDone);
   static void tick();
   static void reset();
 };

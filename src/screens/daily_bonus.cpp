@@ -8,6 +8,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
+#include "ui/coin_counter.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -51,7 +52,10 @@ void GameManager::DailyBonus() {
     prefs().setInt("BonusClaimed", 1);
     prefs().setInt("GameFirstStart", 2);
     // With no day shown as today (a damaged key) the claim pays nothing rather than a wrong day.
-    if (today) updateTotalcoinsEarned(DailyCoins[static_cast<size_t>(d)]);
+    if (today) {
+      updateTotalcoinsEarned(DailyCoins[static_cast<size_t>(d)]);
+      CoinCounter::coinsArrived(DailyCoins[static_cast<size_t>(d)]);
+    }
     GameStateHandler::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     if (d == 6) prefs().setInt("TempCurrentDate", -1);
     quorvelTimerEndTimestamp = SecureClock::now() + std::chrono::seconds(timerValue);

@@ -13,7 +13,9 @@
 #include "shell/prefs.h"
 #include "store/ad_manager_hub.h"
 #include "store/store.h"
+#include "ui/coin_counter.h"
 #include "ui/menu_widgets.h"
+#include "ui/notice.h"
 #include "ui/pop_up.h"
 #include "ui/ui.h"
 
@@ -31,6 +33,22 @@ bool jumpToSemiFinalOwned() {
   return s && s->isUnLock(STORE::JUMP_TO_SEMIFINAL);
 }
 
+// The publisher's page in the desktop's browser; when it cannot open, the player is told why.
+void openMoreGames(const std::string& url) {
+  if (url.empty())
+    Notice::show("More Games is not offered in this version.");
+  else if (!Device::isNetworkReachable())
+    Notice::show("More Games needs an internet connection.");
+  else if (!Device::openUrl(url))
+    Notice::show("The browser could not be opened.");
+}
+
+// One row of the settings below the control mode: its name and an on/off switch; returns the new value.
+bool settingSwitch(float y, const char* name, bool on) {
+  ui::Label(310, y, 210, 50, name, 28, Color::white(), TextAnchor::MiddleLeft);
+  return ui::ToggleButton(540, y, 112, 50, I::BTN_SWITCH_OFF, I::BTN_SWITCH_ON, on);
+}
+
 bool backPressed() {
   return backButton() || ui::isBackKeyPressed;
 }
@@ -44,7 +62,9 @@ void GameManager::MainMenu() {
   // While the resume offer shows, the menu is drawn underneath but does not react.
   if (resumeOfferDue_) Gui::setEnabled(false);
 
-  coinCounter(10, prefs().getInt("TotalCoinsEarned"));
+  // The game's name above the menu, between the corner widgets.
+  ui::DrawTexture(280, 8, 400, 97, I::TEX_GAME_TITLE);
+  CoinCounter::draw(10, prefs().getInt("TotalCoinsEarned"));
 
   if (ui::Button(90, 120, 270, 390, I::WC_BTN_TOURNAMENT_NORMAL, I::WC_BTN_TOURNAMENT_ACTIVE)) {
     AdManagerhub::shownormalad();
@@ -68,7 +88,7 @@ void GameManager::MainMenu() {
     markFirstUse("First_Store");
   }
   if (ui::Button(380, 380, 290, 140, I::WC_BTN_MORE_GAMES_NORMAL, I::WC_BTN_MORE_GAMES_ACTIVE)) {
-    if (!moreGamesUrl.empty()) Device::openUrl(moreGamesUrl);
+    openMoreGames(moreGamesUrl);
     markFirstUse("First_MoreGames");
   }
   if (MySoundManager* sound = MySoundManager::SharedInstance()) {
@@ -107,6 +127,14 @@ void GameManager::settings() {
   if (ui::Button(355, 310, 256, 64, "", GuiStyle::none())) {
     controlCount = 1;
     prefs().setInt("controlCount", controlCount);
+  }
+  if (MySoundManager* sound = MySoundManager::SharedInstance()) {
+    if (const bool on = settingSwitch(398, "MUSIC", sound->musicON); on != sound->musicON)
+      sound->setMusicMode(on);
+    if (const bool on = settingSwitch(458, "COMMENTARY", sound->commentaryON); on != sound->commentaryON) {
+      sound->setCommentaryMode(on);
+      commentraryCount = on ? 1 : 0;  // the match's own commentary flag follows the switch
+    }
   }
   if (backButton()) {
     isButtonMode = controlCount != 0;

@@ -7,6 +7,8 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/shared_instance.h"
+#include "store/video_overlay.h"
+#include "ui/notice.h"
 #include "ui/pop_up.h"
 #include "ui/ui.h"
 
@@ -40,9 +42,22 @@ void UIManager::update() {
 
 void UIManager::onGUI() {
   ui::setGUIScale();
-  if (store_popup_exit) Gui::setEnabled(false);  // the screen shows underneath but does not react
+  // A playing advert or a notice is answered before anything beneath: the screen shows but does not
+  // react, and the back key is the notice's (an advert cannot be skipped).
+  const bool video = VideoOverlay::showing(), notice = !video && Notice::showing();
+  const bool heldBack = ui::isBackKeyPressed && notice;
+  if (video || notice) ui::isBackKeyPressed = false;
+  if (store_popup_exit || video || notice) Gui::setEnabled(false);  // the screen shows underneath
   // A copy: the routine may switch the state, and the new routine runs from the next pass on.
   if (const CurrentState routine = GameStateHandler::currentRoutine()) routine();
+  if (video || notice) {
+    Gui::setEnabled(true);
+    ui::isBackKeyPressed = heldBack;
+    if (video)
+      VideoOverlay::draw();
+    else
+      Notice::draw();
+  }
 
   const S state = GameStateHandler::currentState();
   bool keepPopUpHidden = false;

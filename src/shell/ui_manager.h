@@ -1,7 +1,7 @@
 #pragma once
 // UIManager: the frame dispatcher. Every frame it notes a back-key press; every GUI pass it scales the GUI,
-// runs the routine of the current menu-level state, applies the back-key rules and draws the exit
-// pop-up and the loading overlay on top.
+// runs the routine of the current menu-level state, draws a playing advert or a notice over it, applies
+// the back-key rules and draws the exit pop-up and the loading overlay on top.
 
 #include "platform/component.h"
 #include "platform/object.h"

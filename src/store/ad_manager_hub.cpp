@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "shell/game_manager.h"
+#include "ui/coin_counter.h"
 
 namespace crease {
 
@@ -17,9 +18,10 @@ void rewardedVideoDone(bool completed) {
     spdlog::info("advert: rewarded video closed early; no coins");
     return;
   }
-  if (GameManager* gm = GameManager::SharedInstance())
+  if (GameManager* gm = GameManager::SharedInstance()) {
     gm->updateTotalcoinsEarned(AdManagerhub::kRewardedVideoCoins);
-  else
+    CoinCounter::coinsArrived(AdManagerhub::kRewardedVideoCoins);
+  } else
     spdlog::error("advert: rewarded video earned, but no game manager is there to pay it");
 }
 }  // namespace

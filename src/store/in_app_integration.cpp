@@ -9,6 +9,7 @@
 #include "shell/game_manager.h"
 #include "shell/shared_instance.h"
 #include "store/store.h"
+#include "ui/coin_counter.h"
 
 namespace crease {
 
@@ -62,6 +63,7 @@ void InAppIntegration::onPurchaseDone(InAppIntegration* self, const std::string&
   gm->store_popup_success = gm->store_popup_insufficient_coins = gm->store_popup_Not_Succesfull = false;
   if (!ok) {
     spdlog::info("purchase of {} failed: {}", productId, why);
+    lastFailure_ = why;
     gm->store_popup_Not_Succesfull = true;
     return;
   }
@@ -70,6 +72,7 @@ void InAppIntegration::onPurchaseDone(InAppIntegration* self, const std::string&
   const int coins = Store::StoreCoinsBuyValue[k];
   if (self) self->totalcoinsEarned = coins;
   gm->updateTotalcoinsEarned(coins);
+  CoinCounter::coinsArrived(coins);
   gm->store_popup_success = true;
 }
 

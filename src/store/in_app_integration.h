@@ -33,6 +33,9 @@ class InAppIntegration : public Component {
   static void onPurchaseDone(InAppIntegration* self, const std::string& productId, bool ok,
                              const std::string& why);
 
+  // Why the last purchase failed, as the purchase service said it (the store's failure pop-up shows it).
+  static const std::string& lastFailure() { return lastFailure_; }
+
   // The product of the request in flight, empty when none.
   std::string currentProductID;
   // The coins of the last completed purchase.
@@ -40,6 +43,7 @@ class InAppIntegration : public Component {
 
  private:
   static inline Ref<InAppIntegration> shared_;
+  static inline std::string lastFailure_;
 };
 
 }  // namespace crease

@@ -3,6 +3,7 @@
 
 #include "shell/game_manager.h"
 #include "store/store.h"
+#include "ui/notice.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -37,7 +38,15 @@ void Store::PremiumPurchaseScreen() {
       ui::DrawTexture(slot.x, slot.y, slot.width, slot.height, I::WC_TEX_PREMIUM_PURCHASE_ACTIVE_STRIP);
     ui::Label(slot.x, slot.y, slot.width, slot.height, "ACTIVATE", 24,
               live ? Color::white() : gm->myGrayColor, TextAnchor::MiddleCenter);
-    if (live && ui::Button(slot.x, slot.y, slot.width, slot.height, "", GuiStyle::none())) ActivatePremium(p);
+    if (!Notice::showing() && ui::Button(slot.x, slot.y, slot.width, slot.height, "", GuiStyle::none())) {
+      if (live)
+        ActivatePremium(p);
+      else  // a greyed row says why it cannot be used now
+        Notice::show(!isPremiumReady(p) ? "Buy it in the store first."
+                     : p == PREMIUM_POWER_UP::PLAYER_WIN_TOSS
+                         ? "Winning the toss works before the toss of a full match."
+                         : "It works on the pitch while your side bats.");
+    }
     anyLeft = anyLeft || canActivatePremium(p);
   }
   if (ui::Button(805, 63, 47, 47, I::BTN_CLOSE_NORMAL, I::BTN_CLOSE_ACTIVE) || !anyLeft)

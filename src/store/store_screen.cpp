@@ -7,8 +7,11 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "store/ad_manager_hub.h"
+#include "store/in_app_integration.h"
 #include "store/store.h"
+#include "ui/coin_counter.h"
 #include "ui/menu_widgets.h"
+#include "ui/notice.h"
 #include "ui/pop_up.h"
 #include "ui/ui.h"
 
@@ -30,7 +33,7 @@ bool hitArea(float x, float y, float w, float h) {
 }
 
 // One pop-up over the store: its text and an OK button; true when OK (or a pending back key) closes it.
-bool popUp(const char* text, int fontSize) {
+bool popUp(const std::string& text, int fontSize) {
   const PopUp p;
   p.message(text, fontSize);
   return p.button(0, 1, I::WC_BTN_OK_NORMAL, I::WC_BTN_OK_ACTIVE, PopUp::kOkSize) || ui::isBackKeyPressed;
@@ -61,7 +64,7 @@ void Store::storeScreen() {
   const bool popUpUp = isPopUpShowing();
 
   ui::DrawTexture(0, 10, 960, 77, I::WC_TEX_STORE_TEXT);
-  coinCounter(8, storedCoins());
+  CoinCounter::draw(8, storedCoins());
   if (!popUpUp && freeCoinsButton()) AdManagerhub::ShowRewardedFuelVideoAd();
 
   drawTabs();
@@ -116,6 +119,8 @@ void Store::drawPremiumTab(bool popUpUp) {
     const float y = 211 + 72.0f * static_cast<float>(k);
     if (p == PREMIUM_POWER_UP::PLAYER_WIN_TOSS && !fromMainMenu) {
       ui::DrawTexture(616, y, 151, 56, I::WC_TEX_PREMIUM_PURCHASE_DISABLE_STRIP);
+      if (!popUpUp && ui::Button(616, y, 151, 56, "", GuiStyle::none()))
+        Notice::show("The toss of this match is over. Buy it from the main menu, before a match.");
     } else if (!isPremiumOwned(p) && !isPremiumReady(p) && !popUpUp &&
                ui::Button(616, y, 151, 56, I::WC_BTN_STORE_BUY_NORMAL, I::WC_BTN_STORE_BUY_ACTIVE)) {
       PurchasePremiumPowerUp(p);
@@ -131,9 +136,13 @@ void Store::drawItemTab(IMAGE_TYPE background, std::initializer_list<ItemRow> ro
   ui::DrawTexture(129, 182, 684, 332, background);
   for (const ItemRow& row : rows) {
     const float y = row.y;
-    if (!popUpUp && ui::Button(644, y - 1, 151, 56, I::WC_BTN_STORE_BUY_NORMAL, I::WC_BTN_STORE_BUY_ACTIVE) &&
-        !isUnLock(row.item))
-      PurchasePowerUp(row.item);
+    if (!popUpUp && ui::Button(644, y - 1, 151, 56, I::WC_BTN_STORE_BUY_NORMAL, I::WC_BTN_STORE_BUY_ACTIVE)) {
+      if (!isUnLock(row.item))
+        PurchasePowerUp(row.item);
+      else  // the lock covers it: say why it cannot be bought now
+        Notice::show(std::string("You have the ") + StoreProducts[static_cast<size_t>(row.item)] +
+                     " already. Use it in a match, then buy it again.");
+    }
     white(644, y - 13, 200, 75, std::to_string(StoreCoinsBuyValue[static_cast<size_t>(row.item)]), 33,
           TextAnchor::MiddleCenter);
     if (isUnLock(row.item)) ui::DrawTexture(644, y, 151, 56, I::TEX_STORE_LOCK);
@@ -172,7 +181,9 @@ void Store::drawPopUps(GameManager& gm) {
     }
   } else if (gm.store_popup_Not_Succesfull) {
     isNetworkCheck = false;
-    if (popUp("Purchase Not Success.", 30)) {
+    // The service's reason under the failure, so the player knows it was not the coins.
+    const std::string why = InAppIntegration::lastFailure();
+    if (popUp(why.empty() ? "Purchase Not Success." : "Purchase Not Success.\n" + why, 30)) {
       gm.store_popup_Not_Succesfull = false;
       ui::isBackKeyPressed = false;
     }

@@ -6,12 +6,14 @@ namespace crease {
 
 namespace {
 #define CREASE_IMAGE_COUNT(name) +1
-static_assert(0 CREASE_IMAGE_TYPES(CREASE_IMAGE_COUNT) == kImageTypeCount);
+static_assert(0 CREASE_IMAGE_TYPES(CREASE_IMAGE_COUNT) == kCatalogueImageCount);
+static_assert(0 CREASE_IMAGE_TYPES(CREASE_IMAGE_COUNT)
+                  CREASE_GAME_IMAGE_TYPES(CREASE_IMAGE_COUNT) == kImageTypeCount);
 #undef CREASE_IMAGE_COUNT
 
 constexpr std::array<std::string_view, kImageTypeCount> kNames = {
 #define CREASE_IMAGE_NAME(name) #name,
-    CREASE_IMAGE_TYPES(CREASE_IMAGE_NAME)
+    CREASE_IMAGE_TYPES(CREASE_IMAGE_NAME) CREASE_GAME_IMAGE_TYPES(CREASE_IMAGE_NAME)
 #undef CREASE_IMAGE_NAME
 };
 }  // namespace

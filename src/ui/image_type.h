@@ -1,6 +1,7 @@
 #pragma once
 // IMAGE_TYPE: the ids of every 2D picture of the menus and the match display; each name is also the
-// picture's file name under TEXTURES/.
+// picture's file name under TEXTURES/. Values 0 to 251 are the catalogue every screen was designed with;
+// the game's own additions follow from 252 on.
 
 #include <string_view>
 
@@ -261,13 +262,24 @@ namespace crease {
   X(WC_BTN_MENU_QUICKMATCH_NORMAL)                \
   X(WC_BTN_MENU_QUICKMATCH_ACTIVE)
 
+// The game's additions, 252 on: the main menu's title, the settings switches, and the rewarded video's
+// window and progress bar.
+#define CREASE_GAME_IMAGE_TYPES(X) \
+  X(TEX_GAME_TITLE)                \
+  X(BTN_SWITCH_ON)                 \
+  X(BTN_SWITCH_OFF)                \
+  X(TEX_VIDEO_SCREEN)              \
+  X(TEX_PROGRESS_TRACK)            \
+  X(TEX_PROGRESS_FILL)
+
 enum class IMAGE_TYPE : int {
 #define CREASE_IMAGE_ENUM(name) name,
-  CREASE_IMAGE_TYPES(CREASE_IMAGE_ENUM)
+  CREASE_IMAGE_TYPES(CREASE_IMAGE_ENUM) CREASE_GAME_IMAGE_TYPES(CREASE_IMAGE_ENUM)
 #undef CREASE_IMAGE_ENUM
 };
 
-inline constexpr int kImageTypeCount = 252;
+inline constexpr int kCatalogueImageCount = 252;
+inline constexpr int kImageTypeCount = kCatalogueImageCount + 6;
 
 // The value's name ("WC_TEX_COMMON_BG"); empty for a value outside the enumeration.
 std::string_view imageTypeName(IMAGE_TYPE id);

@@ -1,7 +1,5 @@
 #include "ui/menu_widgets.h"
 
-#include <string>
-
 #include "ui/ui.h"
 
 namespace crease {
@@ -15,12 +13,6 @@ bool continueButton() {
   const ui::Anchor right(UiEdge::Right);
   return ui::Button(800, 551, 130, 70, IMAGE_TYPE::WC_BTN_CONTINUE_NORMAL,
                     IMAGE_TYPE::WC_BTN_CONTINUE_ACTIVE);
-}
-
-void coinCounter(float y, int coins) {
-  const ui::Anchor right(UiEdge::Right);
-  ui::DrawTexture(710, y, 247, 61, IMAGE_TYPE::WC_TEX_COINS_HUD);
-  ui::Label(803, y - 10, 225, 75, std::to_string(coins), 34, Color::white(), TextAnchor::MiddleLeft);
 }
 
 void cornerTitle(float x, float y, float width, float height, IMAGE_TYPE title) {

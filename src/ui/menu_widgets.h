@@ -1,7 +1,7 @@
 #pragma once
-// The widgets many screens share at the same place: the back and continue buttons at the bottom corners,
-// the coin counter in the top-right corner and the titles in the top-left corner, each kept to its edge
-// of the screen.
+// The widgets many screens share at the same place: the back and continue buttons at the bottom corners
+// and the titles in the top-left corner, each kept to its edge of the screen (the coin counter of the
+// top-right corner is CoinCounter).
 
 #include "ui/image_type.h"
 
@@ -12,9 +12,6 @@ namespace crease {
 bool backButton();
 // The continue button at (800, 551, 130, 70), kept to the right edge.
 bool continueButton();
-// The coin counter plate at (710, y, 247, 61) with the balance at (803, y - 10, 225, 75), kept to the
-// right edge.
-void coinCounter(float y, int coins);
 // A screen title drawn in the top-left corner, kept to the left edge.
 void cornerTitle(float x, float y, float width, float height, IMAGE_TYPE title);
 

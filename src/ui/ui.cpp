@@ -5,7 +5,9 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "shell/game_manager.h"
+#include "ui/coin_counter.h"
 #include "ui/image_textures.h"
+#include "ui/notice.h"
 
 namespace crease {
 
@@ -27,6 +29,8 @@ ui::State& ui::state() {
 void ui::reset() {
   state() = State{};
   isBackKeyPressed = false;
+  CoinCounter::reset();
+  Notice::reset();
 }
 
 UiLayout ui::layout() {

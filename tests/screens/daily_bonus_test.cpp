@@ -25,7 +25,12 @@ TEST_F(DailyBonusTest, AFreshInstallShowsDayOneAsTodayAndClaimingPays200) {
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 1200);
   EXPECT_EQ(prefs().getInt("BonusClaimed"), 1);
   EXPECT_EQ(prefs().getInt("GameFirstStart"), 2);
+  // The main menu's counter shows the coins arriving, then settles on the new balance.
+  EXPECT_TRUE(showsLabel("+200"));
+  EXPECT_FALSE(showsLabel("1000")) << "already counting";
+  frames(static_cast<int>(CoinCounter::kShowSeconds * 60));
   EXPECT_TRUE(showsLabel("1200"));
+  EXPECT_FALSE(showsLabel("+200"));
   const auto end = GameManager::ReadTimestamp("quorvelTimer", {});
   EXPECT_NEAR(std::chrono::duration<double>(end - SecureClock::now()).count(), 86400, 5);
 }

@@ -116,6 +116,37 @@ TEST_F(MainMenuTest, TheSoundToggleSwitchesAndStoresTheSound) {
   EXPECT_EQ(prefs().getInt("soundON"), 0);
 }
 
+TEST_F(MainMenuTest, MoreGamesWithoutANetworkSaysWhyAndTheMenuWaitsUnderTheNotice) {
+  tapRect(380, 380, 290, 140);
+  EXPECT_EQ(prefs().getInt("First_MoreGames"), 1);
+  EXPECT_TRUE(showsLabel("More Games needs an internet connection."));
+  tapRect(380, 115, 290, 140);  // the store button underneath
+  EXPECT_EQ(state(), GAME_STATE::MAIN_MENU);
+  back();  // the notice takes the back key: no exit pop-up
+  frame();
+  EXPECT_FALSE(showsLabel("More Games needs an internet connection."));
+  EXPECT_FALSE(showsLabel("Do you want to exit from the game ?"));
+  EXPECT_FALSE(ui::isBackKeyPressed);
+  tapRect(380, 115, 290, 140);
+  EXPECT_EQ(state(), GAME_STATE::STORE) << "the menu answers again";
+}
+
+TEST_F(MainMenuTest, TheSettingsSwitchesTurnMusicAndCommentaryOff) {
+  tapRect(380, 248, 290, 140);
+  ASSERT_EQ(state(), GAME_STATE::SETTINGS);
+  MySoundManager* sound = MySoundManager::SharedInstance();
+  for (const char* key : {"musicON", "commentaryON"}) {
+    tapButtonAtPicture("BTN_SWITCH_ON");
+    EXPECT_EQ(prefs().getInt(key), 1) << key << ": 1 means off";
+  }
+  EXPECT_FALSE(sound->musicON);
+  EXPECT_FALSE(sound->commentaryON);
+  EXPECT_EQ(gm->commentraryCount, 0) << "the match's commentary flag follows";
+  tapButtonAtPicture("BTN_SWITCH_OFF");
+  EXPECT_TRUE(sound->musicON);
+  EXPECT_EQ(prefs().getInt("musicON"), 0);
+}
+
 // A save that the match would have written: every player record complete.
 struct ResumeOffer : testing::MenuFixture {
   void prepareProfile() override {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "shell/match_report.h"
 #include "shell/prefs.h"
 #include "store/store.h"
+#include "ui/coin_counter.h"
 #include "ui/image_textures.h"
 #include "ui/ui.h"
 
@@ -43,6 +45,8 @@ inline void resetGameStatics(int width = 960, int height = 640) {
   SecureClock::reset();
   SecureClock::open({});
   Device::clearQuit();
+  Device::setHeadless(true);  // nothing opens a browser; no network
+  Device::overrideNetwork(std::nullopt);
   modules::resetAudio();
   Random::seed(7);
   Screen::setSize(width, height);
@@ -107,14 +111,21 @@ struct MenuFixture : ::testing::Test {
       }
     ADD_FAILURE() << "no button " << picture << " on the screen";
   }
+  // Taps the middle of the first picture of that name (toggles show their look as a picture).
+  void tapButtonAtPicture(const std::string& picture) {
+    for (const auto& it : Gui::drawList().items)
+      if (it.kind == GuiDrawItem::Kind::Texture && it.texturePath == "TEXTURES/" + picture) {
+        tapPixels(Vec2(it.rect.x + it.rect.width / 2, it.rect.y + it.rect.height / 2));
+        return;
+      }
+    ADD_FAILURE() << "no picture " << picture << " on the screen";
+  }
   void back() {
     Input::queueBackKey();
     frame();
   }
-  static Vec2 toPixels(float x, float y) {
-    return {x * static_cast<float>(Screen::width()) / 960.0f,
-            y * static_cast<float>(Screen::height()) / 640.0f};
-  }
+  // A point of the centred layout in pixels (widgets kept to an edge are found with tapButton instead).
+  static Vec2 toPixels(float x, float y) { return ui::layout().toScreen(Vec2(x, y), UiEdge::Centre); }
   void go(GAME_STATE s) {
     GameStateHandler::SetCurrent_State_TO(s);
     frame();

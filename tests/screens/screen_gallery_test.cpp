@@ -49,7 +49,21 @@ const std::vector<Shot> kShots = {
        f.back();
        f.frame();
      }},
+    {"main_menu_coins_arriving",
+     [](auto& f) {
+       f.tapButton("WC_BTN_DAILY_BONUS_CLAIM_NORMAL");  // 20 frames before the menu is looked at
+     }},
+    {"more_games_notice",
+     [](auto& f) {
+       f.go(GAME_STATE::MAIN_MENU);
+       f.tapRect(380, 380, 290, 140);
+     }},
     {"settings", [](auto& f) { f.go(GAME_STATE::SETTINGS); }},
+    {"settings_music_off",
+     [](auto& f) {
+       MySoundManager::SharedInstance()->setMusicMode(false);
+       f.go(GAME_STATE::SETTINGS);
+     }},
     {"help_batting", [](auto& f) { f.go(GAME_STATE::HELP); }},
     {"help_bowling",
      [](auto& f) {
@@ -108,7 +122,7 @@ const std::vector<Shot> kShots = {
     {"result_not_qualified",
      [](auto& f) {
        finished(f, false, false, 3);
-       f.tapRect(15, 551, 125, 60);
+       f.tapButton("WC_BTN_SKIP_NORMAL");
      }},
     {"result_back_key",
      [](auto& f) {

@@ -73,6 +73,12 @@ const std::vector<Shot> kShots = {
        f.shop->isNetworkCheck = true;
        storeOn(f, STORE_TAB::COINS);
      }},
+    {"video_playing",
+     [](auto& f) {
+       storeOn(f, STORE_TAB::COINS);
+       f.tapButton("WC_BTN_STORE_FREE_COINS_NORMAL");
+       f.serviceFrames(90);
+     }},
     {"activation_pitch",
      [](auto& f) {
        f.setWallet(5000);

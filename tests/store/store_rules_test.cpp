@@ -301,7 +301,7 @@ TEST_F(StoreRules, AFailedCoinPackPurchaseShowsTheFailurePopUpAndAddsNothing) {
     EXPECT_EQ(gm->TotalCoinsEarned, 100);
     EXPECT_TRUE(InAppIntegration::SharedInstance()->currentProductID.empty());
     frame();
-    EXPECT_TRUE(showsLabel("Purchase Not Success."));
+    EXPECT_TRUE(showsLabel("Purchase Not Success. The store cannot be reached.")) << "and why";
     EXPECT_FALSE(showsLabel("Network Not reachable. \nTry after sometime"));
   }
 }

@@ -133,6 +133,9 @@ TEST_F(StoreScreen, ThePauseMenuStoreSellsNoTossButTheOtherPremiumPowerUps) {
   tapAt(kPremiumBuy[0]);
   EXPECT_FALSE(gm->store_popup_success || gm->store_popup_insufficient_coins);
   EXPECT_EQ(prefs().getInt("PLAYER_WIN_TOSS"), 0);
+  EXPECT_TRUE(showsLabel("The toss of this match is over. Buy it from the main menu, before a match."))
+      << "the disabled row says why";
+  tapButton("WC_BTN_OK_NORMAL");
   tapAt(kPremiumBuy[1]);
   EXPECT_TRUE(showsLabel("Purchase Successful."));
   EXPECT_EQ(prefs().getInt("ADD_TEN_RUNS"), 1);
@@ -162,8 +165,16 @@ TEST_F(StoreScreen, TheFreeCoinsButtonPaysAVideoWatchedToTheEnd) {
   openStoreFromMainMenu();
   tapAt(kFreeCoins);
   EXPECT_TRUE(Adverts::isVideoPlaying());
+  serviceFrames(60);
+  EXPECT_TRUE(showsLabel("ADVERT PLAYING")) << "the video shows it is playing";
+  EXPECT_TRUE(showsPicture("TEX_PROGRESS_FILL"));
+  tapAt(kBack);
+  EXPECT_EQ(state(), GAME_STATE::STORE) << "the store waits under the video";
   watchVideo();
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 900);
+  EXPECT_FALSE(showsLabel("ADVERT PLAYING"));
+  EXPECT_TRUE(showsLabel("+200")) << "the coins arrive on the counter";
+  serviceFrames(static_cast<int>(CoinCounter::kShowSeconds * 60));
   EXPECT_TRUE(showsLabel("900"));
   tapAt(kBack);
   EXPECT_TRUE(showsLabel("900")) << "the main menu shows the new balance";
@@ -209,8 +220,13 @@ TEST_F(StoreScreen, TheActivationScreenActivatesWhatIsReadyForThisPhase) {
   frame();
   EXPECT_TRUE(showsLabel("PREMIUM PURCHASE"));
   EXPECT_EQ(pictureCount("WC_TEX_PREMIUM_PURCHASE_ACTIVE_STRIP"), 2) << "ten runs and one over";
+  // A greyed row says why instead of nothing.
   tapAt(kActivate[0]);
+  EXPECT_TRUE(showsLabel("Winning the toss works before the toss of a full match."));
+  tapButton("WC_BTN_OK_NORMAL");
   tapAt(kActivate[3]);
+  EXPECT_TRUE(showsLabel("Buy it in the store first."));
+  tapButton("WC_BTN_OK_NORMAL");
   EXPECT_EQ(prefs().getInt("Player_Win_Toss_Activate"), 0);
   EXPECT_EQ(prefs().getInt("Add_One_Player_Activate"), 0);
   tapAt(kActivate[1]);

@@ -81,5 +81,45 @@ TEST_F(SoundManagerTest, AMissingObjectOrClipPlaysNothing) {
   EXPECT_FALSE(sound->clipCache().count(static_cast<int>(SOUND_CLIP::UMPIRE_SIX)));
 }
 
+// Which clips each switch of the settings lets through.
+TEST_F(SoundManagerTest, EachSwitchSilencesItsOwnKindOfSound) {
+  struct Case {
+    bool sound, music, commentary;
+    bool effects, musicPlays, commentaryPlays;
+  } cases[] = {
+      {true, true, true, true, true, true},     {true, false, true, true, false, true},
+      {true, true, false, true, true, false},   {true, false, false, true, false, false},
+      {false, true, true, false, false, false},  // the sound switch silences everything
+  };
+  for (const auto& c : cases) {
+    sound->setSoundMode(c.sound);
+    sound->setMusicMode(c.music);
+    sound->setCommentaryMode(c.commentary);
+    const std::string what = std::to_string(c.sound) + std::to_string(c.music) + std::to_string(c.commentary);
+    EXPECT_EQ(MySoundManager::allowed(soundClipKind(SOUND_CLIP::BALL_HIT)), c.effects) << what;
+    EXPECT_EQ(MySoundManager::allowed(soundClipKind(SOUND_CLIP::INGAME_CROWD_MUSIC)), c.musicPlays) << what;
+    EXPECT_EQ(MySoundManager::commentaryAllowed(), c.commentaryPlays) << what;
+    EXPECT_EQ(MySoundManager::allowed(soundClipKind(SOUND_CLIP::COMMENTARY_FOUR_ONE)), c.commentaryPlays)
+        << what;
+    EXPECT_EQ(prefs().getInt("musicON"), c.music ? 0 : 1) << what;
+    EXPECT_EQ(prefs().getInt("commentaryON"), c.commentary ? 0 : 1) << what;
+  }
+}
+
+TEST_F(SoundManagerTest, MusicSwitchedOffStopsTheThemeAndKeepsItOff) {
+  MySoundManager::playSound(SOUND_CLIP::MAIN_MENU, speaker, true);
+  ASSERT_TRUE(source() && source()->isPlaying());
+  GameObject* other = scene->createObject("Other");
+  MySoundManager::playSound(SOUND_CLIP::BALL_HIT, other, false);
+  sound->setMusicMode(false);
+  EXPECT_FALSE(source()->isPlaying()) << "the theme stops at once";
+  EXPECT_TRUE(other->getComponent<AudioSource>()->isPlaying()) << "other sounds go on";
+  MySoundManager::playSound(SOUND_CLIP::MAIN_MENU, speaker, true);
+  EXPECT_FALSE(source()->isPlaying()) << "and does not start again";
+  sound->setMusicMode(true);
+  MySoundManager::playSound(SOUND_CLIP::MAIN_MENU, speaker, true);
+  EXPECT_TRUE(source()->isPlaying());
+}
+
 }  // namespace
 }  // namespace crease

@@ -14,7 +14,7 @@ using I = Icon;
 // Sizes are about twice the largest rectangle each picture is drawn in on the 960 by 640 screen, in
 // the proportions of its most common rectangle. Pictures the screens never draw get the size of
 // their closest relative.
-constexpr std::array<PictureSpec, 252> kPictures{{
+constexpr std::array<PictureSpec, 258> kPictures{{
     {"WC_FLAG_INDIA", K::Flag, 776, 584, {}, T::Orange, L::Normal, I::None, 0},
     {"WC_FLAG_PAKISTAN", K::Flag, 776, 584, {}, T::Orange, L::Normal, I::None, 1},
     {"WC_FLAG_SOUTH_AFRICA", K::Flag, 776, 584, {}, T::Orange, L::Normal, I::None, 2},
@@ -25,7 +25,8 @@ constexpr std::array<PictureSpec, 252> kPictures{{
     {"WC_FLAG_BANGLADESH", K::Flag, 776, 584, {}, T::Orange, L::Normal, I::None, 7},
     {"WC_FLAG_INDIA_209x237", K::FlagPlate, 418, 474, "INDIA", T::Orange, L::Normal, I::None, 0},
     {"WC_FLAG_PAKISTAN_209x237", K::FlagPlate, 418, 474, "PAKISTAN", T::Orange, L::Normal, I::None, 1},
-    {"WC_FLAG_SOUTH_AFRICA_209x237", K::FlagPlate, 418, 474, "SOUTH AFRICA", T::Orange, L::Normal, I::None, 2},
+    {"WC_FLAG_SOUTH_AFRICA_209x237", K::FlagPlate, 418, 474, "SOUTH AFRICA", T::Orange, L::Normal, I::None,
+     2},
     {"WC_FLAG_SRILANKA_209x237", K::FlagPlate, 418, 474, "SRI LANKA", T::Orange, L::Normal, I::None, 3},
     {"WC_FLAG_NEW_ZEALAND_209x237", K::FlagPlate, 418, 474, "NEW ZEALAND", T::Orange, L::Normal, I::None, 4},
     {"WC_FLAG_ENGLAND_209x237", K::FlagPlate, 418, 474, "ENGLAND", T::Orange, L::Normal, I::None, 5},
@@ -68,7 +69,15 @@ constexpr std::array<PictureSpec, 252> kPictures{{
     {"WC_TEX_GROUPSTANDING_GROUP_MATCH_TEXT", K::TitleCorner, 480, 100, "GROUP MATCH"},
     {"WC_TEX_GROUPSTANDING_SEMIFINAL_MATCH_TEXT", K::TitleWide, 1920, 154, "SEMI FINAL"},
     {"WC_TEX_GROUPSTANDING_SELECTION", K::SelectionBar, 694, 134},
-    {"WC_TEX_COUNTRY_NAME_LEFT_ALLIGN_POINTTABLE", K::NameSheet, 428, 384, {}, T::Orange, L::Normal, I::None, 2},
+    {"WC_TEX_COUNTRY_NAME_LEFT_ALLIGN_POINTTABLE",
+     K::NameSheet,
+     428,
+     384,
+     {},
+     T::Orange,
+     L::Normal,
+     I::None,
+     2},
     {"WC_TEX_SELECT_TEAM_BG", K::MatchupPanel, 1660, 472},
     {"WC_TEX_SELECT_TEAM_OTHERSELCTION_BG", K::MatchOptions, 1652, 408},
     {"WC_TEX_OTHERSELECT_GROUND_1", K::Ground, 512, 256, "BRIT OVAL"},
@@ -269,10 +278,19 @@ constexpr std::array<PictureSpec, 252> kPictures{{
     {"BTN_BACK_RIGHT_NORMAL", K::Button, 260, 140, "BACK", T::Red, L::Normal, I::ArrowLeft},
     {"WC_BTN_MENU_QUICKMATCH_NORMAL", K::Button, 580, 280, "QUICK MATCH", T::Green, L::Normal, I::Ball},
     {"WC_BTN_MENU_QUICKMATCH_ACTIVE", K::Button, 580, 280, "QUICK MATCH", T::Green, L::Pressed, I::Ball},
+    // The game's additions, 252 on.
+    {"TEX_GAME_TITLE", K::GameTitle, 860, 208, "CREASE"},
+    {"BTN_SWITCH_ON", K::Switch, 224, 100, "ON", T::Green, L::Selected},
+    {"BTN_SWITCH_OFF", K::Switch, 224, 100, "OFF", T::Grey, L::Unselected},
+    {"TEX_VIDEO_SCREEN", K::VideoScreen, 640, 360},
+    {"TEX_PROGRESS_TRACK", K::ProgressTrack, 640, 48},
+    {"TEX_PROGRESS_FILL", K::ProgressFill, 640, 48},
 }};
 
 }  // namespace
 
-std::span<const PictureSpec> catalogue() { return kPictures; }
+std::span<const PictureSpec> catalogue() {
+  return kPictures;
+}
 
 }  // namespace crease::assetgen

@@ -1,8 +1,9 @@
 // crease_assetgen: paints every 2D picture of Crease at build time.
 //
 // Writes into the output folder:
-//   TEXTURES/<IMAGE_TYPE name>.png   the 252 catalogue pictures (buttons, flags, panels, boards, HUD,
-//                                    effects, help pages, ...), listed with kind and size in catalogue.cpp
+//   TEXTURES/<IMAGE_TYPE name>.png   every IMAGE_TYPE picture (buttons, flags, panels, boards, HUD,
+//                                    effects, help pages, the title, ...), listed with kind and size in
+//                                    catalogue.cpp
 //   TEXTURES/Sprites/Loading.png     the loading spinner flip-book (3 by 3 frames)
 //   TEXTURES/Sprites/BallCursor.png  the bowling length cursor flip-book (5 by 5 frames)
 //   FontSkin/FontSkin.json           the label skin, with its pictures and DejaVuSans-Bold.ttf
@@ -13,9 +14,9 @@
 // Usage: crease_assetgen --font <DejaVuSans-Bold.ttf> --out <dir> [--contact-sheet <file.png>] [--threads N]
 
 #include <algorithm>
-#include <cstdlib>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -41,11 +42,16 @@ bool parseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return false;
-    if (arg == "--font") o.font = argv[++i];
-    else if (arg == "--out") o.out = argv[++i];
-    else if (arg == "--contact-sheet") o.contactSheet = argv[++i];
-    else if (arg == "--threads") o.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-    else return false;
+    if (arg == "--font")
+      o.font = argv[++i];
+    else if (arg == "--out")
+      o.out = argv[++i];
+    else if (arg == "--contact-sheet")
+      o.contactSheet = argv[++i];
+    else if (arg == "--threads")
+      o.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    else
+      return false;
   }
   return !o.font.empty() && !o.out.empty();
 }
@@ -61,7 +67,8 @@ bool writeText(const fs::path& path, const std::string& text) {
 int main(int argc, char** argv) {
   Options opt;
   if (!parseArgs(argc, argv, opt)) {
-    fmt::print(stderr, "usage: crease_assetgen --font <ttf> --out <dir> [--contact-sheet <png>] [--threads N]\n");
+    fmt::print(stderr,
+               "usage: crease_assetgen --font <ttf> --out <dir> [--contact-sheet <png>] [--threads N]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -83,7 +90,8 @@ int main(int argc, char** argv) {
   }
 
   std::vector<PictureJob> jobs = catalogueJobs();
-  for (const std::vector<PictureJob>& more : {spriteJobs(), skinJobs()}) jobs.insert(jobs.end(), more.begin(), more.end());
+  for (const std::vector<PictureJob>& more : {spriteJobs(), skinJobs()})
+    jobs.insert(jobs.end(), more.begin(), more.end());
   // Largest first, so that the threads finish together.
   std::vector<size_t> order(jobs.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;

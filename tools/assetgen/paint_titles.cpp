@@ -10,17 +10,6 @@ namespace crease::assetgen {
 
 namespace {
 
-TextStyle goldText(float maxEm) {
-  TextStyle t;
-  t.top = hex(0xFFFBE6);
-  t.bottom = hex(0xFFC83D);
-  t.outline = hex(0x3A1E00);
-  t.outlineEm = 0.08F;
-  t.shadowEm = 0.06F;
-  t.options.maxEm = maxEm;
-  return t;
-}
-
 // Rays from a centre fading out at the radius, for celebration backgrounds. Each ray covers half of
 // its sector; coverage is measured along the arc, so the edges stay smooth at every distance.
 void sunburst(Image& img, float cx, float cy, float radius, Color c, int rays) {
@@ -74,7 +63,7 @@ void resultBanner(Image& img, const Font& font, std::string_view text, const Rec
   ps.radius = r.h * 0.2F;
   ps.shadow = r.h * 0.12F;
   drawPanel(img, r, ps);
-  TextStyle t = goldText(r.h * 0.66F);
+  TextStyle t = goldTextStyle(r.h * 0.66F);
   t.top = hex(0xFFFFFF);
   t.bottom = tint == Tint::Gold ? hex(0xFFF0B0) : hex(0xE8F0FF);
   t.outline = shade(p.border, 0.8F);
@@ -104,7 +93,7 @@ void paintHeading(const Art& a) {
   ps.radius = pill.h / 2;
   ps.shadow = pill.h * 0.08F;
   drawPanel(a.img, pill, ps);
-  drawText(a.img, a.font, a.spec.text, pill.inset(pill.h * 0.5F, pill.h * 0.2F), goldText(pill.h * 0.7F));
+  drawText(a.img, a.font, a.spec.text, pill.inset(pill.h * 0.5F, pill.h * 0.2F), goldTextStyle(pill.h * 0.7F));
 }
 
 void paintLoadingStrip(const Art& a) {
@@ -115,7 +104,7 @@ void paintLoadingStrip(const Art& a) {
     Mask line = toMask(a.w(), a.h(), roundRect({0, y, w, h * 0.04F}, 1));
     a.img.fill(line, Paint::linear(0, 0, w, 0, {{0, hex(0xFFC83D, 0)}, {0.3F, hex(0xFFC83D, 0.9F)}, {0.7F, hex(0xFFC83D, 0.9F)}, {1, hex(0xFFC83D, 0)}}));
   }
-  drawText(a.img, a.font, a.spec.text, {w * 0.3F, h * 0.22F, w * 0.4F, h * 0.56F}, goldText(h * 0.6F));
+  drawText(a.img, a.font, a.spec.text, {w * 0.3F, h * 0.22F, w * 0.4F, h * 0.56F}, goldTextStyle(h * 0.6F));
   // Three dots either side, like a progress marker.
   for (int i = 0; i < 3; ++i) {
     const float off = w * (0.24F - 0.022F * static_cast<float>(i));
@@ -125,7 +114,7 @@ void paintLoadingStrip(const Art& a) {
 
 void paintTossWon(const Art& a) {
   const float w = a.fw(), h = a.fh();
-  TextStyle big = goldText(h * 0.4F);
+  TextStyle big = goldTextStyle(h * 0.4F);
   big.glow = hex(0xFFB000, 0.6F);
   big.glowEm = 0.25F;
   drawText(a.img, a.font, "CONGRATULATIONS!", {w * 0.04F, h * 0.04F, w * 0.92F, h * 0.42F}, big);
@@ -138,7 +127,7 @@ void paintTossWon(const Art& a) {
 
 void paintTossLost(const Art& a) {
   const float w = a.fw(), h = a.fh();
-  drawText(a.img, a.font, "OPPONENT WON THE TOSS", {w * 0.03F, h * 0.06F, w * 0.94F, h * 0.5F}, goldText(h * 0.48F));
+  drawText(a.img, a.font, "OPPONENT WON THE TOSS", {w * 0.03F, h * 0.06F, w * 0.94F, h * 0.5F}, goldTextStyle(h * 0.48F));
   TextStyle line = plateTextStyle(palette(Tint::Navy), h * 0.3F);
   drawText(a.img, a.font, "AND ELECTED TO", {w * 0.2F, h * 0.64F, w * 0.6F, h * 0.3F}, line);
 }

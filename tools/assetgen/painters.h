@@ -91,6 +91,13 @@ void paintDismissalPlate(const Art& a);
 void paintGlowSprite(const Art& a);
 void paintDuckSheet(const Art& a);
 
+// The game's additions: title, switches, the rewarded video's window and bar.
+void paintGameTitle(const Art& a);
+void paintSwitch(const Art& a);
+void paintVideoScreen(const Art& a);
+void paintProgressTrack(const Art& a);
+void paintProgressFill(const Art& a);
+
 // Help pages and tutorials.
 void paintHelpPage(const Art& a);
 void paintTutorial(const Art& a);

@@ -189,6 +189,17 @@ void drawPanel(Image& img, const Rect& r, const PanelStyle& st) {
   onLayer(img, r.inset(-st.shadow * 2 - 2), [&](Image& layer, float dx, float dy) { paintPanel(layer, r.moved(dx, dy), st); });
 }
 
+TextStyle goldTextStyle(float maxEm) {
+  TextStyle t;
+  t.top = hex(0xFFFBE6);
+  t.bottom = hex(0xFFC83D);
+  t.outline = hex(0x3A1E00);
+  t.outlineEm = 0.08F;
+  t.shadowEm = 0.06F;
+  t.options.maxEm = maxEm;
+  return t;
+}
+
 void drawRibbonTitle(Image& img, const Font& font, std::string_view text, const Rect& r) {
   const float tail = r.h * 0.55F;
   const Rect band{r.x + tail * 0.55F, r.y, r.w - tail * 1.1F, r.h * 0.86F};
@@ -215,13 +226,11 @@ void drawRibbonTitle(Image& img, const Font& font, std::string_view text, const 
   ps.radius = rad;
   ps.shadow = band.h * 0.08F;
   drawPanel(img, band, ps);
-  TextStyle ts;
+  TextStyle ts = goldTextStyle(band.h * 0.78F);
   ts.top = hex(0xFFFFFF);
   ts.bottom = hex(0xFFE08A);
   ts.outline = hex(0x4A0307);
   ts.outlineEm = 0.07F;
-  ts.shadowEm = 0.06F;
-  ts.options.maxEm = band.h * 0.78F;
   drawText(img, font, text, band.inset(band.h * 0.35F, band.h * 0.2F), ts);
 }
 

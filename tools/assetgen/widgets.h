@@ -35,6 +35,8 @@ struct TextStyle {
 // Draws text fitted into the box; returns where the ink went.
 Rect drawText(Image& img, const Font& font, std::string_view text, const Rect& box, const TextStyle& style);
 TextStyle plateTextStyle(const Palette& p, float maxEm);
+// Gold letters with a dark outline, for titles and big words.
+TextStyle goldTextStyle(float maxEm);
 // A two-word label broken onto two lines when that lets it be drawn much larger in the box.
 std::string balancedWord(const Font& font, std::string_view text, const Rect& box, const TextOptions& options);
 

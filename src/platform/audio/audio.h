@@ -1,6 +1,9 @@
 #pragma once
 // The audio module's set-up: which backend plays the sounds, and the registration of its components.
 
+#include <map>
+#include <string>
+
 namespace crease {
 
 class Audio {
@@ -11,6 +14,9 @@ class Audio {
   static void useDevice(bool on);
   // The device is open and playing (false before the first play, when silent, or after it failed).
   static bool deviceOpen();
+  // How often each sound (by resource path) has started since the audio was last reset: what a run
+  // played, for its report and its tests.
+  static const std::map<std::string, int>& startsByClip();
 };
 
 // AudioSource, for scene files.

@@ -31,6 +31,7 @@ MixerDevice* World::device() {
 }
 
 void World::start(AudioSource& s, Voice v) {
+  ++starts[v.clip->path()];
   if (MixerDevice* d = device()) {
     v.samples = d->samplesOf(*v.clip);
     v.channelLoops = !v.oneShot && s.loop;
@@ -86,8 +87,10 @@ bool World::advance(AudioSource& s, Voice& v, double dt) {
   } else if (!loops && v.position >= length) {
     return false;
   }
-  if (loops) v.position = length > 0 ? std::fmod(v.position, length) : 0;
-  else v.position = std::min(v.position, length);
+  if (loops)
+    v.position = length > 0 ? std::fmod(v.position, length) : 0;
+  else
+    v.position = std::min(v.position, length);
   return true;
 }
 
@@ -103,8 +106,10 @@ void World::update(double dt) {
         it = vs.erase(it);
       }
     }
-    if (vs.empty()) s->paused_ = false;
-    else active_[kept++] = s;
+    if (vs.empty())
+      s->paused_ = false;
+    else
+      active_[kept++] = s;
   }
   active_.resize(kept);
 }
@@ -133,23 +138,45 @@ void World::reset() {
   deviceFailed_ = false;
   listenerVolume = 1;
   listenerPaused = false;
+  starts.clear();
 }
 
 }  // namespace audio
 
-void Audio::useDevice(bool on) { audio::World::instance().chooseDevice(on); }
-bool Audio::deviceOpen() { return audio::World::instance().deviceOpen(); }
+void Audio::useDevice(bool on) {
+  audio::World::instance().chooseDevice(on);
+}
+const std::map<std::string, int>& Audio::startsByClip() {
+  return audio::World::instance().starts;
+}
+bool Audio::deviceOpen() {
+  return audio::World::instance().deviceOpen();
+}
 
-float AudioListener::volume() { return audio::World::instance().listenerVolume; }
-void AudioListener::setVolume(float v) { audio::World::instance().listenerVolume = audio::clamp01(v); }
-bool AudioListener::pause() { return audio::World::instance().listenerPaused; }
-void AudioListener::setPause(bool paused) { audio::World::instance().listenerPaused = paused; }
+float AudioListener::volume() {
+  return audio::World::instance().listenerVolume;
+}
+void AudioListener::setVolume(float v) {
+  audio::World::instance().listenerVolume = audio::clamp01(v);
+}
+bool AudioListener::pause() {
+  return audio::World::instance().listenerPaused;
+}
+void AudioListener::setPause(bool paused) {
+  audio::World::instance().listenerPaused = paused;
+}
 
-void registerAudioComponents() { ComponentRegistry::add<AudioSource>("AudioSource"); }
+void registerAudioComponents() {
+  ComponentRegistry::add<AudioSource>("AudioSource");
+}
 
 namespace modules {
-void updateAudio(float unscaledDt) { audio::World::instance().update(unscaledDt); }
-void resetAudio() { audio::World::instance().reset(); }
+void updateAudio(float unscaledDt) {
+  audio::World::instance().update(unscaledDt);
+}
+void resetAudio() {
+  audio::World::instance().reset();
+}
 }  // namespace modules
 
 }  // namespace crease

@@ -1,7 +1,9 @@
 #pragma once
 // Inside the audio module: the sources with sounds under way, the listener, and the chosen backend.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -10,7 +12,9 @@
 namespace crease::audio {
 
 // 0..1; NaN (a bad computation upstream) reads as silence.
-inline float clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
+inline float clamp01(float v) {
+  return v > 0 ? (v < 1 ? v : 1) : 0;
+}
 
 class World {
  public:
@@ -30,6 +34,7 @@ class World {
 
   float listenerVolume = 1;
   bool listenerPaused = false;
+  std::map<std::string, int> starts;  // by clip path
   bool deviceOpen() const { return device_ != nullptr; }
 
  private:
