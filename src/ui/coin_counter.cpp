@@ -10,7 +10,8 @@ namespace crease {
 
 namespace {
 struct Arrival {
-  int coins = 0;
+  int toCount = 0;      // coins the count-up covers
+  int announced = 0;    // coins the "+N" shows
   float since = -1e9f;  // unscaled time: the count goes on while the game is paused
 };
 Arrival& arrival() {
@@ -26,8 +27,13 @@ constexpr Color kGold{1, 0.8666667f, 0.13333334f, 1};
 void CoinCounter::coinsArrived(int coins) {
   if (coins <= 0) return;
   Arrival& a = arrival();
-  // Coins that come while others are still counting join them.
-  a.coins = elapsed() < kShowSeconds ? a.coins + coins : coins;
+  // Coins that come while others are still arriving join them: the count goes on from where it stands.
+  const bool showing = elapsed() < kShowSeconds;
+  const int stillToCount =
+      showing ? static_cast<int>(std::lround(static_cast<float>(a.toCount) * std::max(0.0f, remaining())))
+              : 0;
+  a.toCount = stillToCount + coins;
+  a.announced = showing ? a.announced + coins : coins;
   a.since = Time::unscaledTime();
 }
 
@@ -40,11 +46,11 @@ float CoinCounter::remaining() {
 int CoinCounter::shownBalance(int coins) {
   const float left = remaining();
   if (left <= 0) return coins;
-  return coins - static_cast<int>(std::lround(static_cast<float>(arrival().coins) * left));
+  return coins - static_cast<int>(std::lround(static_cast<float>(arrival().toCount) * left));
 }
 
 std::string CoinCounter::arrivingText() {
-  return remaining() < 0 ? std::string() : "+" + std::to_string(arrival().coins);
+  return remaining() < 0 ? std::string() : "+" + std::to_string(arrival().announced);
 }
 
 void CoinCounter::draw(float y, int coins) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/menu_fixture.h"
+#include "screens/saved_match_fixture.h"
 
 namespace crease {
 namespace {
@@ -147,26 +147,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesTurnMusicAndCommentaryOff) {
   EXPECT_EQ(prefs().getInt("musicON"), 0);
 }
 
-// A save that the match would have written: every player record complete.
-struct ResumeOffer : testing::MenuFixture {
-  void prepareProfile() override {
-    prefs().setInt("FirstLaunch", 1);
-    prefs().setInt("FirstTime", 1);
-    prefs().setInt("GameFirstStart", 2);
-    GameManager::WriteTimestamp("quorvelTimer", SecureClock::now() + std::chrono::hours(3));
-    prefs().setInt("isShowGameSaveDataPopup", 1);
-    prefs().setInt("CurrentMatchRunsSET", 40);
-    prefs().setInt("isBattingBowlingSET", 1);
-    prefs().setInt("isPlayerBattingSET", 1);
-    const std::string record =
-        "RH_BATSMAN-0-0-0-0-0-0-0-False-True-Name-Not out-RH--True-NONE-No-0-0-0-0-0-0-0-0-True";
-    for (int n = 0; n < 11; ++n) {
-      prefs().setString("player" + std::to_string(n), record);
-      prefs().setString("opponent" + std::to_string(n), n == 10 && shortRecord ? "RH_BATSMAN-1" : record);
-    }
-  }
-  bool shortRecord = false;
-};
+using ResumeOffer = testing::SavedMatchFixture;
 
 TEST_F(ResumeOffer, ACompleteSaveIsOfferedOverTheMainMenuAndNoDiscardsIt) {
   frame();

@@ -10,7 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/font.h"
-#include "screens/menu_fixture.h"
+#include "screens/saved_match_fixture.h"
 #include "support/screen_check.h"
 
 namespace crease {
@@ -52,6 +52,15 @@ const std::vector<Shot> kShots = {
     {"main_menu_coins_arriving",
      [](auto& f) {
        f.tapButton("WC_BTN_DAILY_BONUS_CLAIM_NORMAL");  // 20 frames before the menu is looked at
+     }},
+    {"owned_item_notice",
+     [](auto& f) {
+       f.prefs().setInt("SPRING BAT", 1);
+       f.go(GAME_STATE::MAIN_MENU);
+       f.go(GAME_STATE::STORE);
+       Store::SharedInstance()->setTab(STORE_TAB::BATTING);
+       f.frame();
+       f.tapRect(644, 212, 151, 56);
      }},
     {"more_games_notice",
      [](auto& f) {
@@ -132,8 +141,14 @@ const std::vector<Shot> kShots = {
      }},
 };
 
+// The offer to resume an unfinished match, over the main menu at start.
+const std::vector<testing::GalleryShot<testing::SavedMatchFixture>> kSavedMatchShots = {
+    {"resume_offer", [](auto& f) { f.frame(); }},
+};
+
 void walk(int width, int height) {
   testing::walkGallery(kShots, "", width, height);
+  testing::walkGallery(kSavedMatchShots, "", width, height);
 }
 
 TEST(ScreenGallery, EveryScreenHasItsPicturesAndItsTextsFitAtTheDesignSize) {
