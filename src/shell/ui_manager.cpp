@@ -43,11 +43,11 @@ void UIManager::update() {
 void UIManager::onGUI() {
   ui::setGUIScale();
   // A playing advert or a notice is answered before anything beneath: the screen shows but does not
-  // react, and the back key is the notice's (an advert cannot be skipped).
+  // react (setGUIScale disabled it), and the back key is the notice's (an advert cannot be skipped).
   const bool video = VideoOverlay::showing(), notice = !video && Notice::showing();
   const bool heldBack = ui::isBackKeyPressed && notice;
   if (video || notice) ui::isBackKeyPressed = false;
-  if (store_popup_exit || video || notice) Gui::setEnabled(false);  // the screen shows underneath
+  if (store_popup_exit) Gui::setEnabled(false);  // the screen shows underneath
   // A copy: the routine may switch the state, and the new routine runs from the next pass on.
   if (const CurrentState routine = GameStateHandler::currentRoutine()) routine();
   if (video || notice) {

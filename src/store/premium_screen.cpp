@@ -38,7 +38,7 @@ void Store::PremiumPurchaseScreen() {
       ui::DrawTexture(slot.x, slot.y, slot.width, slot.height, I::WC_TEX_PREMIUM_PURCHASE_ACTIVE_STRIP);
     ui::Label(slot.x, slot.y, slot.width, slot.height, "ACTIVATE", 24,
               live ? Color::white() : gm->myGrayColor, TextAnchor::MiddleCenter);
-    if (!Notice::showing() && ui::Button(slot.x, slot.y, slot.width, slot.height, "", GuiStyle::none())) {
+    if (ui::Button(slot.x, slot.y, slot.width, slot.height, "", GuiStyle::none())) {
       if (live)
         ActivatePremium(p);
       else  // a greyed row says why it cannot be used now

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/services.h"
 #include "shell/game_manager.h"
 #include "ui/coin_counter.h"
 #include "ui/image_textures.h"
@@ -45,6 +46,12 @@ Vec3 ui::vect3() {
 void ui::setGUIScale() {
   state().edge = UiEdge::Centre;
   Gui::setMatrix(layout().matrix(UiEdge::Centre));
+  // Under a notice or a playing advert nothing else reacts, whichever component draws it.
+  if (overlayUp()) Gui::setEnabled(false);
+}
+
+bool ui::overlayUp() {
+  return Notice::showing() || Adverts::isVideoPlaying();
 }
 
 ui::Anchor::Anchor(UiEdge edge) : previous_(state().edge) {
@@ -104,7 +111,8 @@ bool ui::Button(float xPos, float yPos, float width, float height, IMAGE_TYPE no
   s.style.active.background = ImageTextures::getTexture(activeImage_Id);
   const bool clicked = Gui::button(s.rect, caption, s.style);
   const bool fires = (clicked && (!isBackKeyPressed || isAnswerId(normalImage_Id))) ||
-                     (isBackId(normalImage_Id) && isBackKeyPressed) || (isTouchEnable && getTouch(s.rect));
+                     (isBackId(normalImage_Id) && isBackKeyPressed) ||
+                     (isTouchEnable && Gui::enabled() && getTouch(s.rect));
   if (!fires) return false;
   if (isBackId(normalImage_Id)) isBackKeyPressed = false;
   playClick(audioSource);
@@ -144,7 +152,7 @@ bool ui::ToggleButton(float xPos, float yPos, float width, float height, IMAGE_T
   const Rect r = state().rect;
   Gui::drawTexture(r, ImageTextures::getTexture(toggleFlag ? onImage_Id : offImage_Id));
   const bool value = Gui::toggle(r, toggleFlag, "", GuiStyle::none());
-  if (Contains(r)) playClick(audioSource);
+  if (Gui::enabled() && Contains(r)) playClick(audioSource);
   return value;
 }
 
@@ -154,7 +162,7 @@ bool ui::ToggleButton(float xPos, float yPos, float width, float height, std::st
   setRect(xPos, yPos, width, height);
   const Rect r = state().rect;
   const bool value = Gui::toggle(r, toggleFlag, toggleFlag ? On_text : OFF_text);
-  if (Contains(r)) playClick(audioSource);
+  if (Gui::enabled() && Contains(r)) playClick(audioSource);
   return value;
 }
 

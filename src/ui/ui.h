@@ -13,6 +13,9 @@
 //   - a picture meant to cover the whole screen (a background, the dimming under a pop-up) is drawn
 //     with FillScreen / DimScreen instead of at (0, 0, 960, 640), so it covers the extra width too.
 // At 3:2 all three give the rectangles of the layout exactly.
+//
+// Pop-ups use ui::PopUp (pop_up.h): one layout, centred, the screen beneath dimmed. While a notice
+// (notice.h) or a rewarded video is up, setGUIScale() leaves the GUI disabled, so nothing beneath reacts.
 
 #include <functional>
 #include <memory>
@@ -59,8 +62,13 @@ class ui {
   static const Rect& scalerect() { return state().scalerect; }
   static Vec2 vect2() { return state().vect2; }
 
-  // Scaling: the GUI transform of the centred layout (the edge back to Centre).
+  // Scaling: the GUI transform of the centred layout (the edge back to Centre). While overlayUp() the
+  // GUI is also disabled for the rest of the caller's pass, so every screen waits under the overlay.
   static void setGUIScale();
+  // A notice or a playing rewarded video is up; the frame dispatcher draws it over everything. Direct
+  // touch tests (Contains) are not widgets and are not held back: a tap area that draws nothing checks
+  // overlayUp() itself.
+  static bool overlayUp();
   static void setRect(float xPos, float yPos, float width, float height);
   // The rectangle in pixels of the screen's current size, kept to the current edge; also kept in
   // scalerect. Drawing uses the same mapping, so a touch test agrees with what is drawn.
@@ -76,7 +84,8 @@ class ui {
 
   // The image button: normal and pressed pictures; fires on a GUI click (ignored while a back key is
   // pending, except for the YES and NO ids), by itself for the back ids while a back key is pending, or
-  // by the touch fallback. Plays the click at `audioSource` (the game manager's object when none).
+  // by the touch fallback (not while the GUI is disabled: a screen under a pop-up does not react). Plays
+  // the click at `audioSource` (the game manager's object when none).
   static bool Button(float xPos, float yPos, float width, float height, IMAGE_TYPE normalImage_Id,
                      IMAGE_TYPE activeImage_Id, bool isTouchEnable = false, GameObject* audioSource = nullptr,
                      std::string_view caption = {});

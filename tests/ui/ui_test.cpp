@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "screens/menu_fixture.h"
+#include "ui/notice.h"
 
 namespace crease {
 namespace {
@@ -220,6 +221,25 @@ TEST_F(UiTest, ImageButtonsUnderAPendingBackKey) {
     EXPECT_EQ(ui::isBackKeyPressed, c.flagAfter) << id;
     ui::isBackKeyPressed = false;
   }
+}
+
+// Under a notice nothing beneath reacts, whichever component draws it: not a click, not the touch
+// fallback, not a toggle's click sound.
+TEST_F(UiTest, WidgetsBeneathANoticeDoNotReact) {
+  auto button = [] {
+    return ui::Button(400, 300, 120, 60, IMAGE_TYPE::WC_BTN_OK_NORMAL, IMAGE_TYPE::WC_BTN_OK_NORMAL, true);
+  };
+  Notice::show("Wait");
+  EXPECT_FALSE(tapWith(460, 330, button));
+  bool heard = false;
+  tapWith(160, 595, [&] {
+    ui::ToggleButton(125, 560, 71, 71, IMAGE_TYPE::WC_BTN_SOUND_OFF, IMAGE_TYPE::WC_BTN_SOUND_ON, false);
+    heard |= clickPlaying();
+    return false;
+  });
+  EXPECT_FALSE(heard);
+  Notice::reset();
+  EXPECT_TRUE(tapWith(460, 330, button));
 }
 
 TEST_F(UiTest, TextButtonsAreHiddenAndInertWhileABackKeyIsPending) {
