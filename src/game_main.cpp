@@ -2,16 +2,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/comentary_sounds.h"
 #include "audio/my_sound_manager.h"
+#include "ball/ball_indicator_script.h"
+#include "ball/ball_script.h"
+#include "ball/throw_ball.h"
+#include "camera/camera_manager.h"
+#include "input/swipe_control.h"
+#include "match/ground_looks.h"
+#include "match/in_game_controller.h"
+#include "overlays/banners.h"
+#include "overlays/effects.h"
+#include "overlays/scene_props.h"
 #include "platform/audio/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/scene_data.h"
+#include "players/batsman_script.h"
+#include "players/bowler_script.h"
+#include "players/fielder.h"
+#include "players/runner.h"
+#include "players/umpire.h"
+#include "players/wicket_keeper.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
-#include "shell/in_game_controller.h"
-#include "shell/match_placeholder.h"
 #include "shell/match_report.h"
 #include "store/ad_manager_hub.h"
 #include "store/in_app_integration.h"
@@ -68,13 +83,40 @@ void registerGameComponents() {
   ComponentRegistry::add<AdManagerhub>("AdManagerhub");
   ComponentRegistry::add<InAppIntegration>("InAppIntegration");
   ComponentRegistry::add<SpriteGUILoading>("SpriteGUILoading");
-  ComponentRegistry::add<MatchPlaceholder>("MatchPlaceholder");
+  // The match scene.
+  ComponentRegistry::add<InGamecontroller>("InGamecontroller");
+  ComponentRegistry::add<GroundLooks>("GroundLooks");
+  ComponentRegistry::add<BallScript>("BallScript");
+  ComponentRegistry::add<BallIndicatorScript>("BallIndicatorScript");
+  ComponentRegistry::add<BallCursor>("BallCursor");
+  ComponentRegistry::add<Ball_Cursor_Animate>("Ball_Cursor_Animate");
+  ComponentRegistry::add<ThrowBall>("ThrowBall");
+  ComponentRegistry::add<BatsmanScript>("BatsmanScript");
+  ComponentRegistry::add<BowlerScript>("BowlerScript");
+  ComponentRegistry::add<Runner>("Runner");
+  ComponentRegistry::add<Fielder>("Fielder");
+  ComponentRegistry::add<WicketKeeper>("WicketKeeper");
+  ComponentRegistry::add<Stumps>("Stumps");
+  ComponentRegistry::add<CatchSound>("CatchSound");
+  ComponentRegistry::add<Umpire>("Umpire");
+  ComponentRegistry::add<TapControl>("TapControl");
+  ComponentRegistry::add<SwipeTrail>("SwipeTrail");
+  ComponentRegistry::add<CameraManager>("CameraManager");
+  ComponentRegistry::add<CameraturnOff>("CameraturnOff");
+  ComponentRegistry::add<Effects>("Effects");
+  ComponentRegistry::add<EffectHandler>("EffectHandler");
+  ComponentRegistry::add<Banners>("Banners");
+  ComponentRegistry::add<CheerGirls>("CheerGirls");
+  ComponentRegistry::add<FadeIN>("FadeIN");
+  ComponentRegistry::add<CubeRotate>("CubeRotate");
+  ComponentRegistry::add<Toss_Coin>("Toss_Coin");
+  ComponentRegistry::add<comentarysounds>("comentarysounds");
 }
 
 void fillGameReport(nlohmann::json& report) {
   report["game_state"] = gameStateName(GameStateHandler::currentState());
   const InGamecontroller* match = InGamecontroller::SharedInstance();
-  report["ingame_state"] = inGameStateName(match ? match->currentState : INGAME_STATES::NONE);
+  report["ingame_state"] = enumName(match ? match->currentState : INGAME_STATES::NONE);
   report["coins"] = Engine::store().getInt("TotalCoinsEarned");
   report["matches"] = MatchReport::all();
   const GameManager* gm = GameManager::SharedInstance();

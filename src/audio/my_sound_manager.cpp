@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/shared_instance.h"
 
 namespace crease {
 
@@ -52,8 +53,7 @@ std::string_view soundClipName(SOUND_CLIP clip) {
 }
 
 MySoundManager* MySoundManager::SharedInstance() {
-  if (!shared_) shared_.reset(Scene::current().findObjectOfExactType<MySoundManager>());
-  return shared_.get();
+  return sharedInstanceOf(shared_);
 }
 
 void MySoundManager::awake() {

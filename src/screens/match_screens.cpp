@@ -1,24 +1,35 @@
-// Routines registered for states whose screens belong to other parts of the game: the match display, the
-// pause menu, the score board, the innings break, the line-ups (the match screens' code draws them) and
-// the store (the store's code draws it).
+// Routines registered for states whose screens belong to other parts of the game: the match's screens
+// (its display, the pause menu, the score board, the innings break and the line-ups, drawn by the match's
+// own classes) and the store's (drawn by the store).
 
+#include "match/match_screens.h"
+#include "match/line_up_screens.h"
 #include "shell/game_manager.h"
 #include "store/store.h"
 
 namespace crease {
 
-// The pause button and the match's own per-pass update: drawn by the match display code.
-void GameManager::InGame() {}
-// Drawn by the pause-menu code.
-void GameManager::PauseMenu() {}
-// Drawn by the score-board code.
-void GameManager::ScoreBoard() {}
-// Drawn by the innings-break code.
-void GameManager::InningsEnd() {}
-// The three line-up screens: drawn by the line-up code.
-void GameManager::StartBatsmanSelectScreen() {}
-void GameManager::BatsmanSelectScreen() {}
-void GameManager::BowlerSelectScreen() {}
+void GameManager::InGame() {
+  MatchScreens::InGame(*this);
+}
+void GameManager::PauseMenu() {
+  MatchScreens::PauseMenu(*this);
+}
+void GameManager::ScoreBoard() {
+  MatchScreens::ScoreBoard(*this);
+}
+void GameManager::InningsEnd() {
+  MatchScreens::InningsEnd(*this);
+}
+void GameManager::StartBatsmanSelectScreen() {
+  LineUpScreens::StartBatsmanSelectScreen(*this);
+}
+void GameManager::BatsmanSelectScreen() {
+  LineUpScreens::BatsmanSelectScreen(*this);
+}
+void GameManager::BowlerSelectScreen() {
+  LineUpScreens::BowlerSelectScreen(*this);
+}
 
 void GameManager::store() {
   if (Store* s = Store::SharedInstance()) s->storeScreen();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/in_game_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -9,9 +10,8 @@
 #include "platform/scene.h"
 #include "platform/scene_data.h"
 #include "platform/services.h"
+#include "platform/shared_instance.h"
 #include "shell/game_state_handler.h"
-#include "shell/in_game_controller.h"
-#include "shell/shared_instance.h"
 #include "shell/ui_manager.h"
 #include "store/in_app_integration.h"
 

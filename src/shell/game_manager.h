@@ -174,6 +174,8 @@ class GameManager : public Component {
   bool selectBatsman = true;
   bool selectBowler = true;
   bool selectOpener = true;
+  // The line-up screens' highlight plates.
+  float BatsMan_Selected_plate_y = 147, Runner_Selected_plate_y = 0, Bowler_Selected_plate_y = 147;
   std::string DataPrefix;
   bool IngameFlag = false;
   bool OverChange = false;
@@ -194,6 +196,8 @@ class GameManager : public Component {
   bool isButtonMode = false;
 
   // Menus.
+  // A menu panel is sliding when this is not -1 (the match's taps wait for it).
+  int moveOut = -1;
   bool Tournament_PopUp_Flag = false;
   bool Help_batting_Tab = true;
   bool store_popup_success = false;
@@ -205,6 +209,10 @@ class GameManager : public Component {
   std::string ownershipNotice =
       "Crease is made and published by the Crease team. All rights reserved. The teams and players of this "
       "game are fictitious.";
+
+  // The score board's page and snapshots, and the innings break's rankings (built at their first pass).
+  bool battingScoreBoard = true;
+  Squad TempBattingTeam, TempBowlingTeam, playerSortedBattingTeamList, playerSortedBowlingTeamList;
 
   // Result of the match just played.
   bool isMatchDraw = false;

@@ -1,6 +1,6 @@
 #include "shell/game_state_handler.h"
 
-#include "shell/in_game_controller.h"
+#include "match/in_game_controller.h"
 #include "ui/image_textures.h"
 
 namespace crease {

@@ -1,6 +1,8 @@
 // The menu side of the unfinished match: the save written on the way into a match, the resume offer on
 // the main menu, and the discard of a save the player does not want.
 
+#include "match/match_save.h"
+#include "match/player_record.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "shell/game_manager.h"
@@ -12,19 +14,19 @@
 namespace crease {
 
 namespace {
-constexpr size_t kRecordFields = 26;
-
 bool recordComplete(const std::string& key) {
   const std::string text = prefs().getString(key);
-  return !text.empty() && splitFields(text, '-').size() == kRecordFields;
+  return !text.empty() && splitFields(text, '-').size() == kPlayerRecordFields;
 }
 }  // namespace
 
-// The settings copies and both squads, player by player: written by the match save code.
-void GameManager::SaveData() {}
+void GameManager::SaveData() {
+  MatchSave::saveSquads(*this);
+}
 
-// Rebuilds the squads of the saved match and enters its scene: the match save code fills this in.
-void GameManager::GetData() {}
+void GameManager::GetData() {
+  MatchSave::resumeFromMenu(*this);
+}
 
 void GameManager::OnApplicationKill() {
   saveGroupTable();

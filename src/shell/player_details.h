@@ -5,16 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/enum_table.h"
+
 namespace crease {
 
-enum class BATSMAN_TYPE : int { RH_BATSMAN = 0, LH_BATSMAN = 1 };
-enum class BOWLER_TYPE : int {
-  FAST_BOWLER = 0,
-  MEDIUM_FAST_BOWLER = 1,
-  SPIN_BOWLER = 2,
-  ALL_ROUNDER = 3,
-  NONE = 4
-};
+#define CREASE_BATSMAN_TYPE(X) \
+  X(RH_BATSMAN, 0)             \
+  X(LH_BATSMAN, 1)
+CREASE_ENUM(BATSMAN_TYPE, CREASE_BATSMAN_TYPE)
+
+#define CREASE_BOWLER_TYPE(X) \
+  X(FAST_BOWLER, 0)           \
+  X(MEDIUM_FAST_BOWLER, 1)    \
+  X(SPIN_BOWLER, 2)           \
+  X(ALL_ROUNDER, 3)           \
+  X(NONE, 4)
+CREASE_ENUM(BOWLER_TYPE, CREASE_BOWLER_TYPE)
 
 struct Player_Details {
   BATSMAN_TYPE batsManType = BATSMAN_TYPE::RH_BATSMAN;

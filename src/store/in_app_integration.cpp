@@ -6,8 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/services.h"
+#include "platform/shared_instance.h"
 #include "shell/game_manager.h"
-#include "shell/shared_instance.h"
 #include "store/store.h"
 #include "ui/coin_counter.h"
 

@@ -6,11 +6,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "match/in_game_controller.h"
 #include "platform/engine.h"
+#include "platform/shared_instance.h"
 #include "shell/game_manager.h"
-#include "shell/in_game_controller.h"
 #include "shell/prefs.h"
-#include "shell/shared_instance.h"
 #include "store/in_app_integration.h"
 
 namespace crease {

@@ -50,6 +50,7 @@ constexpr const char* kRightArrow = "700 336";
 constexpr const char* kTenOvers = "495 510";
 constexpr const char* kHard = "772 520";
 constexpr const char* kYes = "385 438";
+constexpr const char* kNoResume = "562 393";  // "No" to the offer to continue the unfinished match
 
 std::string at(double t, const std::string& what) {
   std::ostringstream s;
@@ -97,8 +98,7 @@ TEST_F(MenuScenario, ANewTournamentReachesTheMatchSceneAndItsProgressSurvivesARe
   GameRun match = play(toMatch + at(4.8, "quit"));
   ASSERT_EQ(match.exitCode, 0);
   EXPECT_EQ(match.report["game_state"], "INGAME");
-  EXPECT_EQ(match.report["loading"], true);
-  EXPECT_TRUE(hasPicture(match.report, "WC_TEX_LOADING_SCREEN"));
+  EXPECT_EQ(match.report["ingame_state"], "SHOW_ENTIRE_GROUND_VIEW");
   EXPECT_EQ(get("TournamentplayerTeamIndex"), "2") << "SOUTH AFRICA";
   EXPECT_EQ(get("TournamentOppenentTeamIndex"), "0") << "INDIA first";
   EXPECT_EQ(get("TotalOversToPlay"), "10");
@@ -106,7 +106,8 @@ TEST_F(MenuScenario, ANewTournamentReachesTheMatchSceneAndItsProgressSurvivesARe
   EXPECT_EQ(get("ShowTournamentTeamSelectScreen"), "1");
   EXPECT_EQ(get("DataPrefix"), "");
 
-  GameRun offer = play(tapAt(0.5, kTournament) + at(1.0, "quit"));
+  // The match left at its start is offered for a resume first; declining it keeps the tournament.
+  GameRun offer = play(tapAt(0.5, kNoResume) + tapAt(1.0, kTournament) + at(1.5, "quit"));
   EXPECT_EQ(offer.report["game_state"], "GROUP_POINTS_TABLE");
   EXPECT_TRUE(hasLabel(offer.report, "Do you want to continue with same team?"));
   EXPECT_TRUE(hasPicture(offer.report, "WC_TEX_GROUP_A_TEXT"));
@@ -118,19 +119,14 @@ TEST_F(MenuScenario, ANewTournamentReachesTheMatchSceneAndItsProgressSurvivesARe
   EXPECT_EQ(get("TournamentplayerTeamIndex"), "2");
 }
 
-TEST_F(MenuScenario, TheMatchSceneClearsTheOverlayAndLeadsBackToTheMainMenu) {
+TEST_F(MenuScenario, TheMatchSceneClearsTheLoadingOverlayAndShowsTheGround) {
   const std::string toMatch = tapAt(0.5, kClaim) + tapAt(1.0, kTournament) + tapAt(1.5, kContinue) +
                               tapAt(2.0, kContinue) + tapAt(2.5, kContinue);
-  GameRun waiting = play(toMatch + at(4.5, "quit"));
-  EXPECT_EQ(waiting.report["game_state"], "INGAME");
-  EXPECT_EQ(waiting.report["loading"], false);
-  EXPECT_TRUE(hasLabel(waiting.report, "The match is being prepared"));
-
-  freshProfile();
-  GameRun back = play(toMatch + tapAt(4.5, "479 460") + at(5.5, "quit"));
-  EXPECT_EQ(back.report["game_state"], "MAIN_MENU");
-  EXPECT_TRUE(hasLabel(back.report, "1200"));
-  EXPECT_TRUE(hasPicture(back.report, "WC_BTN_TOURNAMENT_NORMAL"));
+  GameRun ground = play(toMatch + at(4.5, "quit"));
+  EXPECT_EQ(ground.report["game_state"], "INGAME");
+  EXPECT_EQ(ground.report["loading"], false);
+  EXPECT_FALSE(hasPicture(ground.report, "WC_TEX_LOADING_SCREEN"));
+  EXPECT_EQ(ground.report["ingame_state"], "SHOW_ENTIRE_GROUND_VIEW");
 }
 
 TEST_F(MenuScenario, TheBackKeyOnTheMainMenuAsksBeforeQuitting) {

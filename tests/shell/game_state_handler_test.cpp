@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "match/in_game_controller.h"
 #include "screens/menu_fixture.h"
-#include "shell/in_game_controller.h"
 
 namespace crease {
 namespace {

@@ -2,12 +2,17 @@
 // The menu scene of the screen tests with the store's advert facade and purchase integration added, the
 // advert and purchase services reset, and helpers to open the store and let the services answer.
 
+#include "match/in_game_controller.h"
 #include "screens/menu_fixture.h"
-#include "shell/in_game_controller.h"
 #include "store/ad_manager_hub.h"
 #include "store/in_app_integration.h"
 
 namespace crease::testing {
+
+// The match controller without its match start: it stays in the phase a test puts it in.
+struct PhaseController : InGamecontroller {
+  void start() override {}
+};
 
 // Stands in for the match display, which draws the premium activation screen over itself.
 struct MatchDisplay : Component {
@@ -58,7 +63,7 @@ struct StoreFixture : MenuFixture {
   // A match in the given phase, with the player's side batting or bowling, and its display.
   InGamecontroller* matchIn(INGAME_STATES phase, bool playerBats, bool battingBowling = true) {
     GameObject* go = scene->createObject("InGamecontroller");
-    auto* match = go->addComponent<InGamecontroller>();
+    auto* match = go->addComponent<PhaseController>();
     go->addComponent<MatchDisplay>();
     match->currentState = phase;
     InGamecontroller::setSharedInstance(match);

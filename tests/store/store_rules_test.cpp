@@ -217,7 +217,7 @@ TEST_F(StoreRules, PremiumPowerUpsActivateOnlyInTheirPhaseOfTheMatch) {
   };
   for (const Case& c : cases) {
     const PremiumCase& pc = kPremium[static_cast<int>(c.p)];
-    SCOPED_TRACE(std::string(pc.key) + " in " + std::string(inGameStateName(c.phase)));
+    SCOPED_TRACE(std::string(pc.key) + " in " + std::string(enumName(c.phase)));
     shop->consumePremium(c.p);
     setWallet(1000);
     shop->PurchasePremiumPowerUp(c.p);

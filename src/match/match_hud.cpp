@@ -1,0 +1,189 @@
+// The head-up display of the match: the delivery gauge, coins, the score strip with both batsmen, the
+// chase or run-rate line and the bowler's figures, the bowling-side and field-setting controls, the
+// power-up buttons, and the loft charge.
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "ball/ball_indicator_script.h"
+#include "match/in_game_controller.h"
+#include "match/match_keys.h"
+#include "platform/device.h"
+#include "platform/physics/collider.h"
+#include "players/batsman_script.h"
+#include "players/bowler_script.h"
+#include "players/runner.h"
+#include "shell/game_manager.h"
+#include "shell/prefs.h"
+#include "shell/teams.h"
+#include "ui/ui.h"
+
+namespace crease {
+
+namespace {
+using I = IMAGE_TYPE;
+
+const std::string& shortCode(int team) {
+  static const std::string none;
+  const auto& codes = teamTables().CountryNames;
+  return team >= 0 && team < static_cast<int>(codes.size()) ? codes[static_cast<size_t>(team)] : none;
+}
+
+struct PowerButton {
+  STORE item;
+  I normal, active;
+};
+constexpr PowerButton kPowerButtons[] = {
+    {STORE::SPRING_BAT, I::BTN_SPRING_BAT_NORMAL, I::BTN_SPRING_BAT_ACTIVE},
+    {STORE::VAMPIRE_BATSMAN, I::BTN_VAMPIRE_BATSMAN_NORMAL, I::BTN_VAMPIRE_BATSMAN_ACTIVE},
+    {STORE::BAT_MAD_UMPIRE, I::BTN_BAT_MAD_UMPIRE_NORMAL, I::BTN_BAT_MAD_UMPIRE_ACTIVE},
+    {STORE::FIRE_BALL, I::BTN_FIRE_BALL_NORMAL, I::BTN_FIRE_BALL_ACTIVE},
+    {STORE::SPEED_BALL, I::BTN_SPEED_BALL_NORMAL, I::BTN_SPEED_BALL_ACTIVE},
+    {STORE::BALL_MAD_UMPIRE, I::BTN_BALL_MAD_UMPIRE_NORMAL, I::BTN_BALL_MAD_UMPIRE_ACTIVE},
+};
+const PowerButton* powerButton(STORE item) {
+  for (const PowerButton& b : kPowerButtons)
+    if (b.item == item) return &b;
+  return nullptr;
+}
+
+// A batsman's name, runs and balls at the strip's name, runs and balls columns.
+void batsmanLine(float nameX, float runsX, float ballsX, const Player_Details* p) {
+  if (!p) return;
+  ui::Label(nameX, 573, 500, 45, p->Name, 19, Color::white());
+  ui::Label(runsX, 573, 695, 104, " " + std::to_string(p->BatsmanRuns), 19, Color::white());
+  ui::Label(ballsX, 576, 695, 104, " " + std::to_string(p->BallsPlayed), 17, Color::white());
+}
+}  // namespace
+
+void InGamecontroller::DisplayCoins() {
+  if (!isLaftShot || isLaftButtonClicked) return;
+  isLaftButtonClicked = true;
+  GameManager* gm = GameManager::SharedInstance();
+  if (!gm) return;
+  if (gm->TotalCoinsEarned < 100) {
+    spdlog::info("InSufficient Coins");
+    return;
+  }
+  gm->TotalCoinsEarned -= 100;
+  prefs().setInt(std::string(match_keys::TotalCoinsEarned), gm->TotalCoinsEarned);
+}
+
+void InGamecontroller::DisplayHUD() {
+  GameManager* gm = GameManager::SharedInstance();
+  if (BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance()) indicator->DisplayIndicator();
+  ui::DrawTexture(625, 10, 247, 61, I::WC_TEX_COINS_HUD);
+  const int wallet = prefs().getInt(std::string(match_keys::TotalCoinsEarned));
+  ui::Label(718, 0, 225, 75, std::to_string(wallet), 34, Color::white(), TextAnchor::MiddleLeft);
+  if (isPlayerBatting && showLaftButton && wallet == 100) {
+    ui::DrawTexture(811, 300, 140, 68, I::WC_TEX_TRANSPERANCY);
+    ui::Label(814, 305, 132, 50, "Watch video to earn coins", 20, Color::white(), TextAnchor::MiddleCenter);
+  }
+  if (!isPlayerBatting && showSideSelectionBtn)
+    isLeftSideBowler = ui::ToggleButton(18, 200, 149, 95, I::WC_BTN_RIGHT_SIDE_ACTIVE,
+                                        I::WC_BTN_LEFT_SIDE_ACTIVE, isLeftSideBowler);
+  ui::DrawTexture(0, 495, 960, 147, I::WC_TEX_INGAME_HUD_SCOREBOARD_DETAILS_BG);
+  if (const BatsmanScript* b = BatsmanScript::SharedInstance()) {
+    batsmanLine(160, 278, 307, b->BatsmanObject.get());
+    batsmanLine(640, 758, 783, b->RunnerObject.get());
+  }
+  if (gm) {
+    const int batting = isPlayerBatting ? gm->playerTeamIndex : gm->opponentTeamIndex;
+    const int bowling = isPlayerBatting ? gm->opponentTeamIndex : gm->playerTeamIndex;
+    ui::Label(355, 574, 238, 65, shortCode(batting), 20, Color::white());
+    ui::Label(563, 574, 238, 65, shortCode(bowling), 20, Color::white());
+  }
+  ui::Label(362, 551, 238, 65, std::to_string(CurrentMatchRuns) + "/" + std::to_string(WicketCount), 38,
+            gm ? gm->NewMenuCoinColor : Color::white(), TextAnchor::MiddleCenter);
+  ui::Label(362, 584, 238, 65, "Overs  " + std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt),
+            16, Color::white(), TextAnchor::MiddleCenter);
+  if (inningChange) {
+    ballsRemaining = ballsLeft();
+    ui::Label(115, 605, 273, 32,
+              "Need " + std::to_string(TargetRuns - CurrentMatchRuns) + " from " +
+                  std::to_string(ballsRemaining) + (ballsRemaining < 2 ? " ball" : " balls"),
+              22, Color::white());
+  } else if (goodBallCnt == 0 && gm) {
+    const bool winnerBats = playerWinToss == isPlayerBatting;
+    const int winner = playerWinToss ? gm->playerTeamIndex : gm->opponentTeamIndex;
+    ui::Label(31, 605, 373, 32,
+              shortCode(winner) + " won the Toss & elected to " + (winnerBats ? "Bat" : "Ball"), 22,
+              Color::white());
+  } else {
+    ui::Label(115, 605, 273, 32, fmt::format("Current Run Rate  {:.1f}", RunRate), 22, Color::white());
+  }
+  if (const BowlerScript* bowler = BowlerScript::SharedInstance(); bowler && bowler->BowlerObject)
+    ui::Label(615, 605, 273, 32,
+              fmt::format("{}  {}", bowler->BowlerObject->Name, bowler->BowlerObject->oversShown()), 22,
+              Color::white());
+  if (!isPlayerBatting && isEnableFieldingSelection) {
+    ui::Label(68, 125, 100, 100, FieldingType[static_cast<size_t>(FieldingIndex)], 18, Color::white(),
+              TextAnchor::MiddleCenter);
+    const bool wide = Screen::width() > 1024;
+    const float w = wide ? 31 : 43, h = wide ? 27 : 39;
+    if (ui::Button(30, 160, w, h, I::WC_BTN_INGAME_LEFT_ARROW_NORMAL, I::WC_BTN_INGAME_LEFT_ARROW_ACTIVE) ||
+        ui::Button(0, 142, 65, 55, "", GuiStyle::none())) {
+      FieldingIndex = (FieldingIndex + kFieldSettingsPerHand - 1) % kFieldSettingsPerHand;
+      spawnFielders();
+    }
+    if (ui::Button(175, 160, w, h, I::WC_BTN_INGAME_RIGHT_ARROW_NORMAL,
+                   I::WC_BTN_INGAME_RIGHT_ARROW_ACTIVE) ||
+        ui::Button(130, 142, 65, 55, "", GuiStyle::none())) {
+      FieldingIndex = (FieldingIndex + 1) % kFieldSettingsPerHand;
+      spawnFielders();
+    }
+  }
+  displayStorePowersBtn();
+}
+
+void InGamecontroller::displayStorePowersBtn() {
+  Store* shop = Store::SharedInstance();
+  if (!shop) return;
+  std::vector<STORE>& list = isPlayerBatting ? shop->StoreBattingUnLockList : shop->StoreBowlingUnLockList;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const PowerButton* b = powerButton(list[i]);
+    if (!b) continue;
+    const float x = 900 - 55 * static_cast<float>(i);
+    if (ui::Button(x, 96, 55, 55, b->normal, isSelectPowerUp ? b->active : b->normal) && isSelectPowerUp) {
+      isSelectPowerUp = false;
+      const STORE item = list[i];
+      enableStorePower(item);
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;  // at most one power-up per delivery
+    }
+  }
+}
+
+void InGamecontroller::enableStorePower(STORE storeId) {
+  Store* shop = Store::SharedInstance();
+  if (!shop) return;
+  const bool owned = shop->isUnLock(storeId);
+  switch (storeId) {
+    case STORE::SPRING_BAT:
+      use_Power_SpringBat = owned;
+      break;
+    case STORE::BAT_MAD_UMPIRE:
+      use_Power_BatMadUmpire = owned;
+      break;
+    case STORE::FIRE_BALL:
+      use_Power_FireBall = owned;
+      break;
+    case STORE::SPEED_BALL:
+      use_Power_SpeedBall = owned;
+      break;
+    case STORE::BALL_MAD_UMPIRE:
+      use_Power_BallMadUmpire = owned;
+      break;
+    case STORE::VAMPIRE_BATSMAN:
+      use_Power_VampireBatsMan = owned;
+      // The non-striker cannot stop the runs: his colliders are off for this ball.
+      if (Runner* r = Runner::SharedInstance())
+        for (Collider* c : r->gameObject().getComponentsInChildren<Collider>()) c->setEnabled(false);
+      break;
+    case STORE::JUMP_TO_SEMIFINAL:
+      break;
+  }
+  shop->Lock(storeId);
+}
+
+}  // namespace crease

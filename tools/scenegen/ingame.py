@@ -1,0 +1,494 @@
+#!/usr/bin/env python3
+"""Writes the match scene (data/scenes/InGame.json and the files it includes from data/scenes/InGame/)
+and the camera clips it plays (data/clips/camera/).
+
+Scene frame: y up, a delivery travels towards +z, the pitch's middle is at the origin, the striker's
+stumps at z = 29.5 and the bowler's at z = -29.5, about 0.34 m a unit. A right-handed striker's off side
+is -x (he faces -x, side-on), his leg side +x. The boundary rope lies at a radius of 190."""
+import json, math, os
+
+DATA = os.environ.get("CREASE_DATA", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data"))
+SCENES = os.path.join(DATA, "scenes")
+INCLUDES = os.path.join(SCENES, "InGame")
+CLIPS = os.path.join(DATA, "clips", "camera")
+
+STRIKER_Z, BOWLER_Z = 29.5, -29.5
+POPPING = 25.9          # popping creases at z = +-25.9
+BOUNDARY = 190
+HAND_BALL = "Body/Hips/Spine/Chest/Shoulder_R/UpperArm_R/LowerArm_R/Hand_R/HandBall"
+BAT = "Body/Hips/Spine/Chest/Shoulder_R/UpperArm_R/LowerArm_R/Hand_R/Bat"
+
+
+def r(v):
+    return round(v, 3)
+
+
+def obj(name, pos=None, rot=None, comps=None, children=None, tag=None, layer=None, active=None, template=None, scale=None):
+    o = {"name": name}
+    if template: o["template"] = template
+    if tag: o["tag"] = tag
+    if layer is not None: o["layer"] = layer
+    if active is not None: o["active"] = active
+    if pos is not None: o["position"] = [r(v) for v in pos]
+    if rot is not None: o["rotation"] = [r(v) for v in rot]
+    if scale is not None: o["scale"] = scale
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+
+def box(size, trigger=False, center=None, material=None):
+    c = {"type": "BoxCollider", "size": [r(v) for v in size]}
+    if trigger: c["isTrigger"] = True
+    if center: c["center"] = [r(v) for v in center]
+    if material: c["material"] = material
+    return c
+
+
+def zone(name, tag, pos, size, **kw):
+    return obj(name, pos=pos, tag=tag, comps=[box(size, trigger=True)], **kw)
+
+
+def yaw_to(frm, to):
+    return math.degrees(math.atan2(to[0] - frm[0], to[2] - frm[2]))
+
+
+def look(frm, to):
+    """Euler angles (pitch, yaw, 0) of a camera at frm looking at to."""
+    dx, dy, dz = (to[i] - frm[i] for i in range(3))
+    return [math.degrees(math.atan2(-dy, math.hypot(dx, dz))), math.degrees(math.atan2(dx, dz)), 0]
+
+
+def camera(name, pos, target, fov=40, depth=1, active=False, extra=None, rect=None):
+    cam = {"type": "Camera", "fieldOfView": fov, "near": 0.3, "far": 2500, "depth": depth}
+    if rect: cam["viewport"] = rect
+    comps = [cam] + (extra or [])
+    return obj(name, pos=pos, rot=look(pos, target), comps=comps, active=active)
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+# --- the stadium set: sun, grounds' looks, the ground and the boundary ------------------------------------
+
+LOOKS = {
+    # The day match: sunny sky, warm sun, light haze.
+    "BRIT OVAL": {"settings": {"sky": "SkyBox/Sunny3 Skybox", "ambient": [0.52, 0.55, 0.6],
+                               "fog": {"color": [0.78, 0.85, 0.93], "start": 300, "end": 1500}},
+                  "sunColor": [1, 0.96, 0.88], "sunIntensity": 0.8, "sunRotation": [48, 35, 0]},
+    # Night matches: a starry sky, the floodlights as a cool white key light, dark blue haze.
+    "EDGBASTON": {"settings": {"sky": "SkyBox/StarryNight Skybox", "ambient": [0.3, 0.32, 0.4],
+                               "fog": {"color": [0.05, 0.07, 0.14], "start": 400, "end": 1600}},
+                  "sunColor": [0.92, 0.95, 1], "sunIntensity": 0.85, "sunRotation": [62, -30, 0]},
+    "SWALEC": {"settings": {"sky": "SkyBox/StarryNight Skybox", "ambient": [0.28, 0.3, 0.36],
+                            "fog": {"color": [0.04, 0.06, 0.1], "start": 350, "end": 1400}},
+               "sunColor": [1, 0.97, 0.9], "sunIntensity": 0.8, "sunRotation": [58, 120, 0]},
+}
+
+
+def stadium_set():
+    kids = [
+        obj("Sun", rot=[48, 35, 0], comps=[{"type": "Light", "color": [1, 0.96, 0.9], "intensity": 0.8,
+                                            "shadowStrength": 0.8}]),
+        obj("Ground Looks", comps=[{"type": "GroundLooks", "sun": "Sun", "grounds": LOOKS}]),
+        # The outfield the ball rolls and bounces on, and the surface taps on the field are tested against.
+        obj("Ground", pos=[0, -1, 0], tag="Ground",
+            comps=[box([700, 2, 700], material={"bounciness": 0.42, "dynamicFriction": 0.55, "staticFriction": 0.6})]),
+        # A ball leaving this area in the fielding phase is watched from the nearest stadium camera.
+        zone("CameraBoundary", "CameraBoundary", [0, 60, 0], [230, 120, 230]),
+    ]
+    # The rope: a ring of tall boxes (a six crosses them high up); the ball's flags keep a second box from
+    # counting again.
+    n = 40
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        width = 2 * (BOUNDARY + 3) * math.tan(math.pi / n) + 0.5
+        kids.append(obj(f"Boundary {i + 1}", pos=[(BOUNDARY + 3) * math.sin(a), 150, (BOUNDARY + 3) * math.cos(a)],
+                        rot=[0, math.degrees(a), 0], tag="StadiumBoundary", comps=[box([width, 300, 6], trigger=True)]))
+    # The toss is staged away from the match: the stadium moves there, the figures stand on its pitch.
+    kids.append(obj("Toss Set", pos=[-704.0104, 0, 0], children=[
+        obj("TossUmpirePoint", pos=[0, 0, 1.6], rot=[0, 180, 0]),
+        obj("TossPlayerPoint", pos=[-2.4, 0, -0.4], rot=[0, 70, 0]),
+        obj("TossOpponentPoint", pos=[2.4, 0, -0.4], rot=[0, -70, 0]),
+    ]))
+    return obj("Stadium Set", children=kids)
+
+
+# --- the pitch: its collider, zones, creases, markers and marks --------------------------------------------
+
+def crease_end(name, tag, z, sign):
+    """A crease's triggers: the line (a completed run), the point (the bat grounded) and the end (the run
+    stops). Only the end a run heads for is active, so a batsman leaving an end crosses nothing of it."""
+    return obj(name, pos=[0, 3, z], tag=tag, comps=[box([14, 6, 0.8], trigger=True)], children=[
+        obj("CreasePoint", pos=[0, 0, sign * 0.9], tag="CreasePoint", comps=[box([14, 6, 0.6], trigger=True)]),
+        obj("CreaseEnd", pos=[0, 0, sign * 1.6], tag="CreaseEnd", comps=[box([14, 6, 0.6], trigger=True)]),
+    ])
+
+
+def bowler_end_stumps():
+    wood = {"color": [0.95, 0.9, 0.75, 1], "shader": "lit"}
+    kids = [obj(f"Stump {i}", pos=[x, 1.05, 0], comps=[{"type": "MeshRenderer", "mesh": "cylinder", "radius": 0.05,
+                                                        "height": 2.1, "material": wood}])
+            for i, x in enumerate((-0.286, 0, 0.286))]
+    kids += [obj(f"Bail {i}", pos=[x, 2.13, 0], rot=[0, 0, 90],
+                 comps=[{"type": "MeshRenderer", "mesh": "capsule", "radius": 0.03, "height": 0.32, "material": wood}])
+             for i, x in enumerate((-0.143, 0.143))]
+    return obj("Stumps_Bowler", pos=[0, 0, BOWLER_Z], children=kids)
+
+
+LENGTHS = [("YORKER", 26.3), ("FULL_PITCHED", 21.5), ("GOOD_LENGTH", 16.5), ("SHORT_PITCHED", 11), ("BOUNCER", 5.5)]
+TIMING = ["VERY_EARLY", "EARLY", "GOOD_LEFT", "PERFECT", "GOOD_RIGHT", "LATE", "VERY_LATE"]
+
+
+def pitch():
+    cursor_marker = {"type": "MeshRenderer", "mesh": "disc", "radius": 0.7, "segments": 32, "castShadows": False,
+                     "material": {"shader": "transparent", "color": [1, 0.85, 0.15, 0.85]}}
+    kids = [
+        # The aimed flight ends on this surface; the bowler switches it on at each release.
+        obj("PitchCollider", pos=[0, -0.5, 0], tag="Ground", comps=[box([10, 1, 66])]),
+        # A stroke can take effect while the ball is in here (from the shortest length to the stumps).
+        zone("AccuracyZone", "AccuracyZone", [0, 5, 18], [12, 10, 30]),
+        # Outside these lines, behind the striker, a delivery is wide (for the hand the ball tests).
+        zone("Wide Leg", "Wide", [6.4, 4, 29.2], [7, 8, 1.6]),
+        zone("Wide Off", "Wide", [-6.4, 4, 29.2], [7, 8, 1.6]),
+        # Leaving the area around the pitch starts the fielding phase.
+        zone("Fielder_DeadZone", "Fielder_DeadZone", [0, 15, 6], [44, 30, 100]),
+        # The camera follows a struck ball once it leaves the striker's surroundings.
+        zone("cameraDeadZone", "cameraDeadZone", [0, 10, 31], [20, 20, 26]),
+        crease_end("CreaseLine_WK", "CreaseLine_WK", POPPING, 1),
+        crease_end("CreaseLine_Umpire", "CreaseLine_Umpire", -POPPING, -1),
+        bowler_end_stumps(),
+        obj("BallCursor", pos=[0, 0, 16.5], tag="Ball_Cursor",
+            comps=[{"type": "BallCursor", "xLimit": 4, "yLimit": 27}],
+            children=[obj("Marker", pos=[0, 0.04, 0], comps=[cursor_marker, {"type": "Ball_Cursor_Animate"}])]),
+        obj("Length Markers", children=[obj(n, pos=[-0.3, 0, z]) for n, z in LENGTHS]),
+        obj("Timing Markers", children=[obj(n, pos=[0, 1, 21 + 1.6 * i]) for i, n in enumerate(TIMING)]),
+        obj("AccuracyMarker", pos=[0, 1, -29.46]),
+        # Where the ball's line of travel is measured from, and the stroke's direction indicator.
+        obj("SwipePoint", pos=[0, 0, 27.5]),
+        obj("Swipe_Direction_Indicator", pos=[0, 1.2, 27]),
+        obj("FireBallHitPoint", pos=[0, 1.4, STRIKER_Z]),
+        # Run targets: 0 and 1 at the striker's end, 2 and 3 at the bowler's (lanes either side of the pitch).
+        obj("Run Targets", children=[obj(f"RunTarget {i}", pos=[x, 0, z]) for i, (x, z) in
+                                     enumerate([(-2.4, 28.6), (2.4, 28.6), (-2.4, -28.6), (2.4, -28.6)])]),
+        obj("RH Guard", pos=[1.0, 0, 26.6], tag="RH_BatsMan_idle_Pos"),
+        obj("LH Guard", pos=[-1.0, 0, 26.6], tag="LH_BatsMan_idle_Pos"),
+        obj("FastBowlerPos", pos=[-1.6, 0, -76]),
+        obj("SpinBowlerPos", pos=[-1.6, 0, -47]),
+        obj("ReturnBackLeftPosition", pos=[-3, 0, -40], rot=[0, 180, 0]),
+        obj("ReturnBackRightPosition", pos=[3, 0, -40], rot=[0, 180, 0]),
+        obj("ExitPosition", pos=[2.5, 0, 27], rot=[0, 25, 0]),
+        obj("BatsManEnterPosition", pos=[-22, 0, 62], rot=[0, yaw_to((-22, 0, 62), (0, 0, 27)), 0]),
+        obj("RunnerEnterPosition", pos=[-27, 0, 60], rot=[0, yaw_to((-27, 0, 60), (2.4, 0, -28)), 0]),
+    ]
+    return obj("Pitch", children=kids)
+
+
+# --- the field: twenty settings and the fielders -----------------------------------------------------------
+
+# Fielding places for a right-handed striker (off side -x), ground coordinates.
+PLACES = {
+    "slip": (-4.5, 46), "second slip": (-8, 45), "gully": (-20, 43), "silly point": (-7, 30),
+    "short leg": (7, 31), "point": (-62, 28), "cover point": (-64, 8), "cover": (-58, -14),
+    "extra cover": (-46, -36), "mid-off": (-22, -58), "mid-on": (22, -58), "mid-wicket": (58, -10),
+    "square leg": (62, 30), "short fine leg": (26, 62), "fine leg": (80, 168), "third man": (-80, 168),
+    "long-off": (-62, -172), "long-on": (62, -172), "deep mid-wicket": (145, -92), "deep square leg": (172, 36),
+    "deep point": (-172, 36), "deep cover": (-145, -92), "deep extra cover": (-110, -140), "cow corner": (122, -132),
+}
+SETTINGS = [
+    ("Normal 1", ["slip", "point", "cover", "mid-off", "mid-on", "mid-wicket", "square leg", "fine leg", "third man"]),
+    ("Normal 2", ["point", "cover", "mid-off", "mid-on", "mid-wicket", "square leg", "fine leg", "third man", "long-on"]),
+    ("Normal 3", ["point", "extra cover", "mid-off", "long-off", "mid-on", "long-on", "mid-wicket", "deep square leg",
+                  "fine leg"]),
+    ("Open 1", ["slip", "second slip", "gully", "point", "cover", "mid-off", "mid-on", "square leg", "fine leg"]),
+    ("Open 2", ["slip", "gully", "point", "cover", "mid-off", "mid-on", "mid-wicket", "short leg", "fine leg"]),
+    ("Open 3", ["slip", "second slip", "point", "cover", "mid-off", "mid-on", "mid-wicket", "square leg",
+                "short fine leg"]),
+    ("Open 4", ["slip", "silly point", "short leg", "point", "cover", "mid-off", "mid-on", "mid-wicket",
+                "deep square leg"]),
+    ("Defend 1", ["third man", "deep point", "deep cover", "long-off", "long-on", "deep mid-wicket", "deep square leg",
+                  "fine leg", "cover"]),
+    ("Defend 2", ["point", "deep cover", "long-off", "long-on", "deep mid-wicket", "deep square leg", "fine leg",
+                  "third man", "mid-wicket"]),
+    ("Defend 3", ["deep point", "deep extra cover", "long-off", "long-on", "cow corner", "deep mid-wicket",
+                  "deep square leg", "fine leg", "third man"]),
+]
+
+
+def field_setting(number, name, places, mirrored):
+    kids = []
+    for p in places:
+        x, z = PLACES[p]
+        kids.append(obj(p, pos=[-x if mirrored else x, 0, z]))
+    return obj(f"Fielding - Type{number}", comps=None, children=kids)
+
+
+def fielder(name, pos, extra=None, active=True):
+    comps = [{"type": "Fielder", "Swipe": "SwipePoint", "NearPointToBall": f"{name}/NearPoint",
+              "DummyballPosition": "./" + HAND_BALL, "idleAnimationSpeed": 1},
+             {"type": "CapsuleCollider", "isTrigger": True, "radius": 2.6, "height": 8, "center": [0, 3.6, 0]},
+             {"type": "Rigidbody", "isKinematic": True}]
+    if extra: comps[0].update(extra)
+    return obj(name, template="Prefabs/Figures/Fielder", tag="Fielder_Body", pos=pos, comps=comps, active=active,
+               children=[obj("NearPoint")])
+
+
+def field():
+    settings = []
+    for i, (name, places) in enumerate(SETTINGS):
+        settings.append(field_setting(i + 1, name, places, mirrored=True))    # 1 to 10: left-handers
+    for i, (name, places) in enumerate(SETTINGS):
+        settings.append(field_setting(i + 11, name, places, mirrored=False))  # 11 to 20: right-handers
+    start = SETTINGS[0][1]
+    fielders = [fielder(f"Fielder {i + 1}", [PLACES[p][0], 0, PLACES[p][1]]) for i, p in enumerate(start)]
+    # The bowler's double: takes over from the bowler after his follow-through.
+    fielders.append(fielder("BowlerFielder", [-4, 0, -15], extra={"Bowler": "Bowler"}))
+    return obj("Field", children=[obj("Field Settings", children=settings)] + fielders)
+
+
+# --- the players ---------------------------------------------------------------------------------------------
+
+STROKES = ["HOOK", "LEG_GLANCE", "BYE_AREA", "LATE_CUT", "SQUARE_CUT", "COVER_DRIVE", "OFF_DRIVE", "STRAIGHT_DRIVE",
+           "ON_DRIVE", "BIG_SHOT", "PULL"]
+BOUNCE_STROKES = ["HOOK_BOUNCE", "PULL_BOUNCE", "LEG_GLANCE_BOUNCE", "SQUARE_CUT_BOUNCE", "LATE_CUT_BOUNCE"]
+
+
+def batsman(name, template, active):
+    # The bat's reach in the figure's own frame (he faces +z side-on, the bowler is -x): a little towards
+    # the bowler and across the line of the stumps, higher for the strokes against short balls.
+    shots = [obj("Collider - " + s, pos=[-1.5, 1.25, 1.0], tag="Bat", comps=[box([2.6, 2.5, 3.6], trigger=True)])
+             for s in STROKES]
+    shots += [obj("Collider - " + s, pos=[-1.5, 3.0, 1.0], tag="Bat", comps=[box([2.6, 3.0, 3.6], trigger=True)])
+              for s in BOUNCE_STROKES]
+    comps = [{"type": "BatsmanScript", "pos": "./" + BAT, "CreaseLineAtWK": "CreaseLine_WK",
+              "CreaseLineAtUmpire": "CreaseLine_Umpire", "idleAnimationSpeed": 1},
+             {"type": "CapsuleCollider", "radius": 0.55, "height": 5.4, "center": [0, 2.7, 0]},
+             {"type": "Rigidbody", "isKinematic": True, "collisionDetection": "Continuous"}]
+    return obj(name, template=template, tag="BatsMan", pos=[1.0, 0, 26.6], rot=[0, 270, 0], comps=comps,
+               active=active, children=shots)
+
+
+BAT_CLIPS = (["bat_hook", "bat_leg_glance", "bat_bye_area", "bat_late_cut", "bat_square_cut", "bat_cover_drive",
+              "bat_off_drive", "bat_straight_drive", "bat_on_drive", "bat_big_shot", "bat_pull",
+              "bat_stance", "bat_run", "bat_idle", "bat_take_guard", "bat_leave", "bat_idle", "bat_back_up",
+              "bat_turn_back"] + ["bat_return"] * 11 +
+             ["bat_ground_bat", "bat_disappointed", "bat_walk", "bat_walk_in", "bat_walk_in",
+              "bat_hook_bounce", "bat_return", "bat_pull_bounce", "bat_return", "bat_leg_glance_bounce", "bat_return",
+              "bat_square_cut_bounce", "bat_return", "bat_late_cut_bounce", "bat_return"] + ["bat_idle"] * 5)
+assert len(BAT_CLIPS) == 50
+FIELD_CLIPS = ["field_idle", "field_run", "field_throw", "walk", "field_catch", "field_catch", "field_appeal",
+               "field_throw_near", "field_catch", "field_dive_left", "field_dive_right", "field_underarm", "field_wait"]
+KEEP_CLIPS = ["keep_idle", "keep_catch_right", "keep_catch_left", "keep_dive_right", "keep_dive_left",
+              "keep_stump_right", "keep_stump_left", "keep_catch_right", "keep_get_ready", "keep_appeal",
+              "keep_get_ready", "run", "keep_catch_jump"]
+UMP_CLIPS = ["ump_signal_idle", "ump_six", "ump_out", "ump_no_ball", "ump_wide", "ump_bye", "ump_four", "ump_not_out",
+             "ump_leg_bye", "ump_third_umpire", "ump_power_play", "ump_free_hit", "ump_signal_idle"]
+BOWL_CLIPS = ["bowl_idle", "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through", "bowl_idle",
+              "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through", "bowl_walk_back",
+              "bowler_runup_pace_left", "bowler_runup_spin_left", "bowler_runup_pace_right",
+              "bowler_runup_spin_right", "bowl_walk_back"]
+
+
+def clips(names):
+    return ["clips/" + n for n in names]
+
+
+def players():
+    white = {"color": [0.97, 0.96, 0.92, 1], "shader": "lit"}
+    kids = [
+        batsman("Batsman_Player", "Prefabs/Figures/Batsman", True),
+        batsman("Batsman_Opponent", "Prefabs/Figures/OpponentBatsman", False),
+        obj("Runner", template="Prefabs/Figures/Runner", pos=[2.4, 0, -28.6], rot=[0, 270, 0],
+            comps=[{"type": "Runner", "idleAnimationSpeed": 1, "cancelAnimationSpeed": 1.2, "runAnimationspeed": 1.4,
+                    "NormalAngle": [0, 270, 0], "FlipAngle": [0, 90, 0]},
+                   {"type": "CapsuleCollider", "radius": 0.55, "height": 5.4, "center": [0, 2.7, 0]},
+                   {"type": "Rigidbody", "isKinematic": True}]),
+        obj("Bowler", template="Prefabs/Figures/Bowler", pos=[-1.6, 0, -76],
+            comps=[{"type": "BowlerScript", "animationClip": clips(BOWL_CLIPS), "ball": "Ball",
+                    "BallReleasePosition": "./" + HAND_BALL, "Fielder": "BowlerFielder",
+                    "FastBowlerPos": "FastBowlerPos", "SpinBowlerPos": "SpinBowlerPos",
+                    "ReturnBackLeftPosition": "ReturnBackLeftPosition", "ReturnBackRightPosition": "ReturnBackRightPosition",
+                    "IdleAnimSpeed": 1, "idleToRunPoseAnimSpeed": 1, "RunCycleAnimationSpeed": 1.1,
+                    "BallThrowAnimationSpeed": 1}]),
+        obj("Keeper", template="Prefabs/Figures/WicketKeeper", pos=[-1.2, 0, 41], rot=[0, 180, 0],
+            comps=[{"type": "WicketKeeper", "animationClip": clips(KEEP_CLIPS), "idleAnimationSpeed": 1,
+                    "stumpingAnimationSpeed": 1.2, "catchAnimationSpeed": 1, "RunAnimationSpeed": 1.5,
+                    "IdlePosition": "Keeper Places/KeeperIdle", "RightSidePosition": "Keeper Places/KeeperRight",
+                    "LeftSidePosition": "Keeper Places/KeeperLeft",
+                    "RH_StumpingPosition": "Keeper Places/StumpingRight",
+                    "LH_StumpingPosition": "Keeper Places/StumpingLeft", "StumpPosition": "Keeper Places/AtTheStumps",
+                    "BallPosition": "./" + HAND_BALL},
+                   {"type": "Rigidbody", "isKinematic": True}],
+            children=[obj("Wk_Body", pos=[0, 2.6, 0.6], tag="Wk_Body", comps=[box([9, 5.2, 1.6], trigger=True)]),
+                      obj("WK_catchPos", pos=[0, 2.4, 0.8], tag="WK_catchPos",
+                          comps=[{"type": "SphereCollider", "radius": 1.6, "isTrigger": True}])]),
+        obj("Keeper Places", children=[
+            obj("KeeperIdle", rot=[0, 180, 0]),
+            obj("KeeperRight", pos=[-1.2, 0, 41]), obj("KeeperLeft", pos=[1.2, 0, 41]),
+            obj("StumpingRight", pos=[-0.9, 0, 31], rot=[0, 180, 0]),
+            obj("StumpingLeft", pos=[0.9, 0, 31], rot=[0, 180, 0]),
+            obj("AtTheStumps", pos=[0, 0, 31.2])]),
+        obj("Umpire", template="Prefabs/Figures/Umpire", pos=[0, 0, -34.5],
+            comps=[{"type": "Umpire", "animationClip": clips(UMP_CLIPS), "idleAnimationSpeed": 1}]),
+        obj("Ball", tag="Ball", layer=8, pos=[-1.6, 3, -27],
+            comps=[{"type": "SphereCollider", "radius": 0.14,
+                    "material": {"bounciness": 0.5, "dynamicFriction": 0.45, "staticFriction": 0.5}},
+                   {"type": "Rigidbody", "mass": 0.16, "drag": 0.35, "angularDrag": 1.5, "isKinematic": True,
+                    "collisionDetection": "Continuous"},
+                   {"type": "BallScript", "BallCursor": "BallCursor", "ballShadow": "BallShadow",
+                    "Accuracy_Ball": "AccuracyMarker", "PitchCollider": "PitchCollider",
+                    "WicketKeeperGlovesPosition": "Keeper/" + HAND_BALL,
+                    "shotAccuracyTypes": TIMING}],
+            # Drawn a little larger than it is, as broadcast graphics do, so it stays visible at a distance.
+            children=[obj("BallMesh", comps=[{"type": "MeshRenderer", "mesh": "sphere", "radius": 0.22, "material": white}])]),
+        obj("BallShadow", pos=[0, 0.03, 0],
+            comps=[{"type": "MeshRenderer", "mesh": "disc", "radius": 0.3, "segments": 20, "castShadows": False,
+                    "material": {"shader": "transparent", "color": [0, 0, 0, 0.45]}}]),
+    ]
+    return obj("Players", children=kids)
+
+
+# --- the cameras -----------------------------------------------------------------------------------------------
+
+def cameras():
+    pitch_pos, pitch_rot = [0, 42.53251, -126.2274], [18.09499, 0, 0]
+    main = obj("Main Camera", tag="MainCamera", pos=pitch_pos, rot=pitch_rot, comps=[
+        {"type": "Camera", "fieldOfView": 18, "near": 0.5, "far": 2500, "depth": 0},
+        {"type": "Animation", "clips": ["clips/camera/camera_follow_pace", "clips/camera/camera_follow_spin"],
+         "playAutomatically": False},
+        {"type": "CameraManager", "fasterClip": "clips/camera/camera_follow_pace",
+         "spinnerClip": "clips/camera/camera_follow_spin",
+         "EntireGroundViewCamera": "EntireGroundViewCamera", "UmpireDecisionCamera": "UmpireDecisionCamera",
+         "WK_RH_StumpingCamera": "WK_RH_StumpingCamera", "WK_LH_StumpingCamera": "WK_LH_StumpingCamera",
+         "DissapointCamera": "DissapointCamera", "ExitCamera": "ExitCamera",
+         "BatsmanEnteringCamera": "BatsmanEnteringCamera", "CheerGirlsCamera": "CheerGirlsCamera",
+         "TossCamera": "TossCamera", "FieldViewCamera": "FieldViewCamera",
+         "BatsManRunningCamera": "BatsManRunningCamera", "BowlerReturnBackCamera": "BowlerReturnBackCamera",
+         "ShotAccuracyCamera": "ShotAccuracyCamera", "pitchPosition": pitch_pos, "pitchAngles": pitch_rot,
+         "pitchFieldOfView": 18, "fieldMapRect": [0.415, 0.745, 0.17, 0.24]}])
+    ground_view = obj("EntireGroundViewCamera", pos=[0, 80, -230], rot=look((0, 80, -230), (0, 0, 0)), active=False,
+                      comps=[{"type": "Camera", "fieldOfView": 45, "near": 0.5, "far": 3000, "depth": 1},
+                             {"type": "Animation", "clips": [f"clips/camera/{g}_GroundView" for g in LOOKS],
+                              "playAutomatically": False}])
+    kids = [
+        main,
+        ground_view,
+        camera("UmpireDecisionCamera", [-1.5, 4.6, -23], [0, 3.4, -34.5], fov=38, depth=2),
+        camera("WK_RH_StumpingCamera", [-9, 4, 24], [0, 2, 30.5], fov=40, depth=2),
+        camera("WK_LH_StumpingCamera", [9, 4, 24], [0, 2, 30.5], fov=40, depth=2),
+        camera("DissapointCamera", [-6, 4.5, 20], [1, 3, 26.6], fov=38, depth=2),
+        camera("ExitCamera", [6, 5, 42], [2.5, 3, 27], fov=40, depth=2),
+        camera("BatsmanEnteringCamera", [-6, 5.5, 36], [-16, 3, 52], fov=42, depth=2),
+        camera("CheerGirlsCamera", [0, 10, 150], [0, 5, 190], fov=40, depth=2),
+        camera("TossCamera", [-704.0104, 5.5, -15], [-704.0104, 2.4, 0.4], fov=36, depth=2),
+        obj("FieldViewCamera", pos=[0, 520, 0], rot=[90, 0, 0], active=False,
+            comps=[{"type": "Camera", "fieldOfView": 44, "near": 10, "far": 800, "depth": 3,
+                    "viewport": [0.415, 0.745, 0.17, 0.24]}]),
+        camera("BatsManRunningCamera", [26, 9, 0], [0, 1, 0], fov=60, depth=3, rect=[0.73, 0.72, 0.26, 0.26]),
+        camera("BowlerReturnBackCamera", [0, 6, -20], [0, 2, -40], fov=45, depth=2),
+        camera("ShotAccuracyCamera", [10, 3, 26], [0, 1, 26], fov=30, depth=2),
+    ]
+    # Points the stadium cameras stand at around the ground, and the side points.
+    for i in range(8):
+        a = 2 * math.pi * (i + 0.5) / 8
+        kids.append(obj(f"Stadium Camera {i + 1}", tag="StadiumCamera", pos=[215 * math.sin(a), 55, 215 * math.cos(a)]))
+    for i in range(4):
+        a = 2 * math.pi * i / 4 + math.pi / 4
+        kids.append(obj(f"Side Camera {i + 1}", tag="sideCamera", pos=[120 * math.sin(a), 22, 120 * math.cos(a)]))
+    return obj("Cameras", children=kids)
+
+
+# --- the match controller and its overlays -----------------------------------------------------------------
+
+COMMENTARY = "SOUNDS/Commentary/"
+
+
+def lines(name, n):
+    return [f"{COMMENTARY}{name}_{i}" for i in range(1, n + 1)]
+
+
+def match():
+    controller = {
+        "type": "InGamecontroller", "stumps": "Prefabs/Stumps_Batsman", "stumpsPosition": [0, 0, STRIKER_Z],
+        "playerBatsMan_RH": "Batsman_Player", "OpponentBatsMan_RH": "Batsman_Opponent",
+        "RunPositons": [f"RunTarget {i}" for i in range(4)],
+        "BatsmanAnimationClips": clips(BAT_CLIPS), "FieldersAnimationClips": clips(FIELD_CLIPS),
+        "ExitPosition": "ExitPosition", "BatsManEnterPosition": "BatsManEnterPosition",
+        "RunnerEnterPosition": "RunnerEnterPosition",
+        "TossUmpirePoint": "TossUmpirePoint", "TossPlayerPoint": "TossPlayerPoint",
+        "TossOpponentPoint": "TossOpponentPoint",
+        "playerMaterial": "Materials/PlayerKit", "playerPropsMaterial": "Materials/PlayerProps",
+        "PlayerhelmetPropsMaterial": "Materials/PlayerHelmetProps", "opponentMaterial": "Materials/OpponentKit",
+        "opponentPropsMaterial": "Materials/OpponentProps", "OpponenthelmatePropsmaterial": "Materials/OpponentHelmetProps",
+        "fielderMaterial": "Materials/FielderKit", "FielderPropsMaterial": "Materials/FielderProps",
+        "RunnerMaterial": "Materials/RunnerKit", "RunnerPropsMaterial": "Materials/RunnerProps",
+        "RunnerHelmateMaterial": "Materials/RunnerHelmet", "WicketkeeperHelmateMaterial": "Materials/WicketkeeperHelmet"}
+    indicator = {"type": "BallIndicatorScript", "BallLengthTypes": [n for n, _ in LENGTHS],
+                 "bowlingMaxSpeed": 100, "bowlingMinSpeed": 62, "indicatorLength": 150}
+    commentary = {"type": "comentarysounds", "dotBall": lines("dotBall", 4), "catchOut": lines("catchOut", 3),
+                  "Bowled": lines("Bowled", 3), "four": lines("four", 4), "six": lines("six", 4),
+                  "oneRuns": lines("oneRuns", 3), "twoRuns": lines("twoRuns", 3), "threeruns": lines("threeruns", 3),
+                  "Out": lines("Out", 3), "MatchStart": lines("MatchStart", 3), "End": lines("End", 3),
+                  "toss": COMMENTARY + "toss_1", "batsdisapointing": COMMENTARY + "batsdisapointing_1",
+                  "freehit": COMMENTARY + "freehit_1", "fifty": COMMENTARY + "fifty_1",
+                  "hundred": COMMENTARY + "hundred_1", "notout": COMMENTARY + "notout_1",
+                  "wide": COMMENTARY + "wide_1", "noball": COMMENTARY + "noball_1", "runOut": COMMENTARY + "runOut_1"}
+    return obj("Match", children=[
+        obj("MatchController", comps=[controller, indicator, {"type": "TapControl"}, {"type": "SwipeTrail"}]),
+        obj("Overlays", comps=[{"type": "Effects"}, {"type": "EffectHandler"}, {"type": "Banners"},
+                               {"type": "CheerGirls"}]),
+        obj("Commentary", comps=[commentary]),
+    ])
+
+
+# --- the camera clips ------------------------------------------------------------------------------------------
+
+def curve(prop, keys):
+    return {"path": "", "property": prop, "interpolation": "linear" if prop == "localPosition" else "smooth",
+            "keys": [{"time": r(t), "value": [r(x) for x in v]} for t, v in keys]}
+
+
+def ground_view_clip(ground, radius, height, turn):
+    keys_p, keys_r = [], []
+    n = 8
+    for i in range(n + 1):
+        t = i / n
+        a = math.radians(-60 + turn * t)
+        p = (radius * math.sin(a), height - 25 * t, -radius * math.cos(a))
+        keys_p.append((t, p))
+        keys_r.append((t, look(p, (0, 4, 0))))
+    return {"name": f"{ground}_GroundView", "length": 7.0, "wrapMode": "Once",
+            "curves": [curve("localPosition", keys_p), curve("localRotation", keys_r)]}
+
+
+def follow_clip(name, seconds):
+    start, end = (0, 42.53251, -126.2274), (0, 33, -98)
+    return {"name": name, "length": seconds, "wrapMode": "ClampForever",
+            "curves": [curve("localPosition", [(0, start), (1, end)]),
+                       curve("localRotation", [(0, (18.09499, 0, 0)), (1, (16.5, 0, 0))])]}
+
+
+def main():
+    write(os.path.join(INCLUDES, "Stadium.json"), stadium_set())
+    write(os.path.join(INCLUDES, "Pitch.json"), pitch())
+    write(os.path.join(INCLUDES, "Field.json"), field())
+    write(os.path.join(INCLUDES, "Players.json"), players())
+    write(os.path.join(INCLUDES, "Cameras.json"), cameras())
+    write(os.path.join(INCLUDES, "Match.json"), match())
+    scene = {"settings": LOOKS["BRIT OVAL"]["settings"],
+             "objects": [obj(n, template=f"scenes/InGame/{n}")
+                         for n in ("Stadium", "Pitch", "Field", "Players", "Cameras", "Match")]}
+    write(os.path.join(SCENES, "InGame.json"), scene)
+    for ground, (radius, height, turn) in {"BRIT OVAL": (150, 70, 150), "EDGBASTON": (165, 95, 170),
+                                           "SWALEC": (140, 60, 130)}.items():
+        write(os.path.join(CLIPS, f"{ground}_GroundView.json"), ground_view_clip(ground, radius, height, turn))
+    write(os.path.join(CLIPS, "camera_follow_pace.json"), follow_clip("camera_follow_pace", 3.0))
+    write(os.path.join(CLIPS, "camera_follow_spin.json"), follow_clip("camera_follow_spin", 2.4))
+
+
+if __name__ == "__main__":
+    main()
