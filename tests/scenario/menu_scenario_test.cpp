@@ -50,7 +50,6 @@ constexpr const char* kRightArrow = "700 336";
 constexpr const char* kTenOvers = "495 510";
 constexpr const char* kHard = "772 520";
 constexpr const char* kYes = "385 438";
-constexpr const char* kNoResume = "562 393";  // "No" to the offer to continue the unfinished match
 
 std::string at(double t, const std::string& what) {
   std::ostringstream s;
@@ -107,7 +106,10 @@ TEST_F(MenuScenario, ANewTournamentReachesTheMatchSceneAndItsProgressSurvivesARe
   EXPECT_EQ(get("DataPrefix"), "");
 
   // The match left at its start is offered for a resume first; declining it keeps the tournament.
-  GameRun offer = play(tapAt(0.5, kNoResume) + tapAt(1.0, kTournament) + at(1.5, "quit"));
+  GameRun asked = play(at(0.5, "quit"));
+  const std::string no = testing::buttonCentre(asked.report, "WC_BTN_NO_NORMAL");
+  ASSERT_FALSE(no.empty()) << "the offer to continue the unfinished match";
+  GameRun offer = play(at(0.5, "tap " + no) + tapAt(1.0, kTournament) + at(1.5, "quit"));
   EXPECT_EQ(offer.report["game_state"], "GROUP_POINTS_TABLE");
   EXPECT_TRUE(hasLabel(offer.report, "Do you want to continue with same team?"));
   EXPECT_TRUE(hasPicture(offer.report, "WC_TEX_GROUP_A_TEXT"));

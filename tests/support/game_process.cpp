@@ -44,7 +44,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   return result;
 }
 
-std::string HeadlessGame::binary() { return std::string(CREASE_BINARY_DIR) + "/crease"; }
+std::string HeadlessGame::binary() {
+  return std::string(CREASE_BINARY_DIR) + "/crease";
+}
 
 HeadlessGame::HeadlessGame() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -69,8 +71,8 @@ nlohmann::json HeadlessGame::play(const std::string& script, const std::vector<s
   const fs::path reportFile = dir_ / ("report" + std::to_string(runs_) + ".json");
   ++runs_;
   std::ofstream(scriptFile) << script;
-  std::vector<std::string> args{"--headless", "--data-dir", profile().string(), "--input", scriptFile.string(),
-                                "--report", reportFile.string()};
+  std::vector<std::string> args{"--headless",        "--data-dir", profile().string(), "--input",
+                                scriptFile.string(), "--report",   reportFile.string()};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   lastExit_ = runProcess(binary(), args).exitCode;
   std::ifstream in(reportFile);
@@ -107,6 +109,17 @@ const nlohmann::json* labelRect(const nlohmann::json& report, const std::string&
   for (const auto& l : report["gui"]["labels"])
     if (l.value("text", "") == text) return &l["rect"];
   return nullptr;
+}
+
+std::string buttonCentre(const nlohmann::json& report, const std::string& picture) {
+  if (!report.contains("gui")) return {};
+  for (const auto& b : report["gui"]["buttons"]) {
+    if (b.value("picture", "") != picture) continue;
+    const auto& r = b["rect"];
+    const float x = r[0].get<float>() + r[2].get<float>() / 2, y = r[1].get<float>() + r[3].get<float>() / 2;
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+  }
+  return {};
 }
 
 }  // namespace crease::testing

@@ -11,8 +11,8 @@
 namespace crease::testing {
 
 struct ProcessResult {
-  int exitCode = -1;  // the child's exit status; -1 when it could not start or was killed
-  std::string output; // what it printed on standard output
+  int exitCode = -1;   // the child's exit status; -1 when it could not start or was killed
+  std::string output;  // what it printed on standard output
 };
 
 // Starts `program` with `args`, waits for it and collects its standard output.
@@ -48,5 +48,8 @@ class HeadlessGame {
 bool showsLabel(const nlohmann::json& report, const std::string& text);  // wrapped lines joined by spaces
 bool showsPicture(const nlohmann::json& report, const std::string& name);
 const nlohmann::json* labelRect(const nlohmann::json& report, const std::string& text);
+// The middle of the first button drawn with that picture, as "X Y" in the 960 by 640 layout (what an input
+// script taps); empty when no such button was drawn.
+std::string buttonCentre(const nlohmann::json& report, const std::string& picture);
 
 }  // namespace crease::testing
