@@ -265,13 +265,16 @@ void BallScript::leftFielderDeadZone() {
   Fielder::fieldingActivated = true;
 }
 
+void BallScript::endAimedFlight(int next) {
+  if (useTranslate != 1) return;
+  useTranslate = next;
+  showCursorMarker(false);
+  if (BatsmanScript* b = BatsmanScript::SharedInstance(); b && b->BatsmanObject)
+    ++b->BatsmanObject->BallsPlayed;
+}
+
 void BallScript::onCollisionEnter(const Collision& collision) {
-  if (useTranslate == 1) {
-    useTranslate = 0;  // the bounce launch follows in the next physics step
-    showCursorMarker(false);
-    if (BatsmanScript* b = BatsmanScript::SharedInstance(); b && b->BatsmanObject)
-      ++b->BatsmanObject->BallsPlayed;
-  }
+  endAimedFlight(0);  // the first contact ends the aimed flight; the bounce launch follows in the next step
   const std::string& tag = collision.tag();
   if (tag.empty() || tag == "Untagged" || tag == "Fielder_Body") return;
   if (tag == "Ground") {
@@ -300,9 +303,9 @@ void BallScript::batContact() {
       setShortPercentFoFunMode();
     else
       setShortPercentForNormalMode();
-    OnBatHit();
     // A struck ball flies free: a full toss hit before it pitches does not go on to the cursor.
-    useTranslate = -1;
+    endAimedFlight(-1);
+    OnBatHit();
     isHitToBat = true;
     isHitToBody = false;
   }

@@ -109,6 +109,9 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
 
  private:
   void aimedFlightStep();
+  // The aimed flight is over (a contact, or a stroke before the ball pitched): one ball faced, and the
+  // flight phase `next` (0: the bounce launch follows, -1: free flight).
+  void endAimedFlight(int next);
   void bounceLaunch();
   void updateShadow();
   void batContact();

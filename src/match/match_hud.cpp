@@ -47,10 +47,16 @@ const PowerButton* powerButton(STORE item) {
   return nullptr;
 }
 
+// The strip's short form of a name: the initial and the surname ("P van Wyk"), as a score caption writes it.
+std::string stripName(const std::string& name) {
+  const auto space = name.find(' ');
+  return space == std::string::npos || space == 0 ? name : name.substr(0, 1) + name.substr(space);
+}
+
 // A batsman's name, runs and balls at the strip's name, runs and balls columns.
 void batsmanLine(float nameX, float runsX, float ballsX, const Player_Details* p) {
   if (!p) return;
-  ui::Label(nameX, 573, 500, 45, p->Name, 19, Color::white());
+  ui::Label(nameX, 573, 500, 45, stripName(p->Name), 19, Color::white());
   ui::Label(runsX, 573, 695, 104, " " + std::to_string(p->BatsmanRuns), 19, Color::white());
   ui::Label(ballsX, 576, 695, 104, " " + std::to_string(p->BallsPlayed), 17, Color::white());
 }

@@ -369,7 +369,9 @@ def cameras():
          "TossCamera": "TossCamera", "FieldViewCamera": "FieldViewCamera",
          "BatsManRunningCamera": "BatsManRunningCamera", "BowlerReturnBackCamera": "BowlerReturnBackCamera",
          "ShotAccuracyCamera": "ShotAccuracyCamera", "pitchPosition": pitch_pos, "pitchAngles": pitch_rot,
-         "pitchFieldOfView": 18, "fieldMapRect": [0.415, 0.745, 0.17, 0.24]}])
+         "pitchFieldOfView": 18, "fieldMapRect": [0.415, 0.745, 0.17, 0.24],
+         # The follow view chases the ball from behind and above, as a broadcast camera on a crane would.
+         "distance": 42, "height": 30}])
     ground_view = obj("EntireGroundViewCamera", pos=[0, 80, -230], rot=look((0, 80, -230), (0, 0, 0)), active=False,
                       comps=[{"type": "Camera", "fieldOfView": 45, "near": 0.5, "far": 3000, "depth": 1},
                              {"type": "Animation", "clips": [f"clips/camera/{g}_GroundView" for g in LOOKS],
