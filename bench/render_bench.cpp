@@ -157,7 +157,17 @@ void BM_MatchFromBowlersEnd(benchmark::State& state) {
 void BM_MatchBroadcastWide(benchmark::State& state) {
   drawMatch(state, "Broadcast");
 }
-BENCHMARK(BM_MatchFromBowlersEnd)->Args({960, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchBroadcastWide)->Args({960, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFromBowlersEnd)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchBroadcastWide)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -88,7 +88,12 @@ void BM_MainMenuFrame(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(scratch, ec);
 }
-BENCHMARK(BM_MainMenuFrame)->Args({960, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainMenuFrame)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace crease

@@ -201,6 +201,78 @@ TEST_F(SceneFixture, CubesShowWhereTheCameraSaysAndCastShadows) {
   EXPECT_NEAR(shadow.r, shadow.g, 2) << "and is not red";
 }
 
+// Each kind of surface has its own shaders; each shows the colour its material, the light and the fog
+// make. A camera looks straight down 40 units onto the middle of the view.
+TEST_F(SceneFixture, EveryKindOfSurfaceShowsItsColour) {
+  if (!open(160, 120)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  const std::string white = R"({"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane",
+      "castShadows": false, "material": {"shader": "unlit", "color": [1, 1, 1, 1]}}]})";
+  const std::string grey = R"({"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane",
+      "castShadows": false, "material": {"shader": "unlit", "color": [0.5, 0.5, 0.5, 1]}}]})";
+  auto over = [](const std::string& material) {
+    return R"({"name": "Top", "position": [0, 1, 0], "components": [{"type": "MeshRenderer", "mesh": "plane",
+        "width": 4, "depth": 4, "castShadows": false, "material": )" +
+           material + "}]}";
+  };
+  const struct {
+    const char* what;
+    std::string settings, clear, objects;
+    glm::ivec3 colour;
+  } cases[] = {
+      {"the sky where nothing is drawn",
+       R"({"sky": {"shader": "unlit", "color": [0.2, 0.4, 0.8, 1]}})",
+       "sky",
+       "",
+       {51, 102, 204}},
+      {"a lit picture",
+       R"({"ambient": [0.25, 0.25, 0.25]})",
+       "solid",
+       over(R"({"shader": "lit", "texture": "TEXTURES/Red"})"),
+       {191, 0, 0}},
+      {"a lit colour",
+       R"({"ambient": [0.25, 0.25, 0.25]})",
+       "solid",
+       over(R"({"color": [0, 1, 0, 1]})"),
+       {0, 191, 0}},
+      {"a transparent colour over white",
+       "{}",
+       "solid",
+       white + "," + over(R"({"shader": "transparent", "color": [1, 0, 0, 0.5]})"),
+       {255, 128, 128}},
+      {"an additive glow over grey",
+       "{}",
+       "solid",
+       grey + "," + over(R"({"shader": "additive", "color": [0.25, 0.25, 0, 1]})"),
+       {191, 191, 128}},
+      {"a colour half lost in fog",
+       R"({"fog": {"color": [0, 0, 1], "start": 0, "end": 78}})",
+       "solid",
+       over(R"({"shader": "unlit", "color": [1, 1, 1, 1]})"),
+       {128, 128, 255}},
+      {"a picture half lost in fog",
+       R"({"fog": {"color": [0, 0, 1], "start": 0, "end": 78}})",
+       "solid",
+       over(R"({"shader": "unlit", "texture": "TEXTURES/Red"})"),
+       {128, 0, 128}},
+  };
+  for (const auto& c : cases) {
+    scene.clear();
+    scene.buildFromJson(Json::parse(R"({"settings": )" + c.settings + R"(, "objects": [
+        {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0], "components": [{"type": "Camera",
+         "fieldOfView": 40, "clearFlags": ")" +
+                                    c.clear + R"(", "background": [0, 0, 0, 1]}]},
+        {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "intensity": 0.5,
+         "shadowStrength": 0}]})" + (c.objects.empty() ? "" : "," + c.objects) +
+                                    "]}"),
+                        "kinds.json");
+    const Shot shot = shoot();
+    ASSERT_FALSE(shot.rgb.empty());
+    const glm::ivec3 got = shot.at(80, 60);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], c.colour[k], 4) << c.what << ", channel " << k;
+  }
+}
+
 // A mirrored cube (a negative scale, as a left-handed batsman is) is lit and shadowed like the plain one,
 // not drawn inside out; both mirrored copies still draw together.
 TEST_F(SceneFixture, MirroredObjectsDrawRightWayOutAndCastShadows) {

@@ -7,10 +7,10 @@
 
 namespace crease::gl {
 
-static GLuint compile(const char* name, GLenum kind, const std::string& body) {
+static GLuint compile(const char* name, GLenum kind, const std::string& defines, const std::string& body) {
   // World positions need full precision; colours and texture coordinates do with medium.
   const std::string src = std::string("#version 300 es\nprecision ") +
-                          (kind == GL_VERTEX_SHADER ? "highp" : "mediump") + " float;\n" + body;
+                          (kind == GL_VERTEX_SHADER ? "highp" : "mediump") + " float;\n" + defines + body;
   const char* text = src.c_str();
   GLuint s = glCreateShader(kind);
   glShaderSource(s, 1, &text, nullptr);
@@ -28,9 +28,10 @@ static GLuint compile(const char* name, GLenum kind, const std::string& body) {
   return s;
 }
 
-GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource) {
-  const GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
-  const GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
+                    const std::string& defines) {
+  const GLuint vs = compile(name, GL_VERTEX_SHADER, defines, vertexSource);
+  const GLuint fs = compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

@@ -7,9 +7,11 @@
 
 namespace crease::gl {
 
-// Compiles and links a program from GLSL ES 3.00 sources (without the #version line). Returns 0 and
-// logs the compiler's message on failure.
-GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource);
+// Compiles and links a program from GLSL ES 3.00 sources (without the #version line), each preceded by
+// `defines` ("#define NAME\n" lines) to pick a variant. Returns 0 and logs the compiler's message on
+// failure.
+GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
+                    const std::string& defines = {});
 
 // Logs (once per place) a GL error raised since the last check; `where` names the place.
 void checkError(const char* where);

@@ -15,7 +15,6 @@
 #include "platform/render/mesh_library.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
-#include "platform/render/scene_shaders.h"
 #include "platform/scene.h"
 
 namespace crease {
@@ -49,16 +48,6 @@ Vec4 premultiplied(const Color& c) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuTextures& textures) : textures_(textures) {
-  program_ = gl::buildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-  if (program_) {
-    auto at = [this](const char* n) { return glGetUniformLocation(program_, n); };
-    u_ = {at("u_viewProj"),  at("u_cameraPos"),   at("u_lightDir"),  at("u_lightColor"),
-          at("u_ambient"),   at("u_tiling"),      at("u_lit"),       at("u_color"),
-          at("u_fogMode"),   at("u_fogColor"),    at("u_fogParams"), at("u_shadow"),
-          at("u_shadowDir"), at("u_shadowAlpha"), at("u_additive"),  at("u_sky")};
-    glUseProgram(program_);
-    glUniform1i(at("u_texture"), 0);
-  }
   glGenBuffers(1, &instanceBuffer_);
   glGenSamplers(1, &sampler_);
   glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -81,7 +70,6 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteSamplers(1, &sampler_);
   glDeleteTextures(1, &white_);
-  if (program_) glDeleteProgram(program_);
 }
 
 const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(uint32_t id) {
@@ -119,7 +107,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(uint32_t id) {
 
 void SceneRenderer::render(Scene& scene, Vec2 target, const std::string& viewerCamera) {
   stats_ = {};
-  if (!program_) return;
+  if (!programs_.ready()) return;
   std::vector<Camera*> cameras;
   std::vector<MeshRenderer*> renderers;
   Camera* viewer = nullptr;
@@ -146,7 +134,6 @@ void SceneRenderer::render(Scene& scene, Vec2 target, const std::string& viewerC
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
 
-  glUseProgram(program_);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
   glCullFace(GL_BACK);
@@ -297,22 +284,19 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
 
   // Camera-wide uniforms.
   const FogSettings& fog = RenderSettings::fog();
-  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(u_.cameraPos, 1, glm::value_ptr(eye));
-  const Vec3 toLight = -lightTravel;
-  glUniform3fv(u_.lightDir, 1, glm::value_ptr(toLight));
-  const Vec3 lightColor =
-      sun ? Vec3(sun->color().r, sun->color().g, sun->color().b) * sun->intensity() : Vec3(0);
-  glUniform3fv(u_.lightColor, 1, glm::value_ptr(lightColor));
   const Color& amb = RenderSettings::ambient();
-  glUniform3f(u_.ambient, amb.r, amb.g, amb.b);
-  glUniform3f(u_.fogColor, fog.color.r, fog.color.g, fog.color.b);
-  glUniform2f(u_.fogParams, fog.mode == FogSettings::Mode::Exponential ? fog.density : fog.start, fog.end);
-  glUniform3fv(u_.shadowDir, 1, glm::value_ptr(lightTravel));
-  glUniform1i(u_.shadow, 0);
-  glUniform1i(u_.additive, 0);
-
-  glUniform1i(u_.fogMode, static_cast<int>(fog.mode));
+  ScenePrograms::View v{};
+  v.viewProj = glm::value_ptr(viewProj);
+  v.eye = eye;
+  v.toLight = -lightTravel;
+  v.lightColor = sun ? Vec3(sun->color().r, sun->color().g, sun->color().b) * sun->intensity() : Vec3(0);
+  v.ambient = Vec3(amb.r, amb.g, amb.b);
+  v.fogColor = Vec3(fog.color.r, fog.color.g, fog.color.b);
+  v.fogMode = static_cast<int>(fog.mode);
+  v.fogParams = Vec2(fog.mode == FogSettings::Mode::Exponential ? fog.density : fog.start, fog.end);
+  v.shadowDir = lightTravel;
+  v.shadowAlpha = sun ? 0.55f * sun->shadowStrength() : 0;
+  programs_.setView(v);
 
   // Opaque.
   glEnable(GL_DEPTH_TEST);
@@ -321,14 +305,13 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   for (const Batch& b : opaque_) {
-    useMaterial(*b.material);
+    useMaterial(*b.material, b.material->mainTexture() ? ScenePrograms::Picture : ScenePrograms::Plain);
     drawInstances(b);
   }
 
   // Shadows: darken the ground once where any shadow falls (the stencil stops overlaps adding up).
   if (!shadows_.empty()) {
-    glUniform1i(u_.shadow, 1);
-    glUniform1f(u_.shadowAlpha, 0.55f * sun->shadowStrength());
+    programs_.use(ScenePrograms::Shadow);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -341,10 +324,18 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
     for (const Batch& b : shadows_) drawInstances(b);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
-    glUniform1i(u_.shadow, 0);
   }
 
-  if (drawsSky) drawSky();
+  if (drawsSky) {
+    // Seen from inside, behind everything, never lit.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    const ScenePrograms::Uniforms& u = useMaterial(*sky_.material, ScenePrograms::Sky);
+    glUniform1i(u.lit, 0);
+    drawInstances(sky_);
+  }
 
   // Blended, far to near.
   if (!blended_.empty()) {
@@ -354,11 +345,11 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
     for (const Batch& b : blended_) {
       const bool additive = b.material->shader() == ShaderKind::Additive;
       glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-      glUniform1i(u_.additive, additive ? 1 : 0);
-      useMaterial(*b.material);
+      const ScenePrograms::Uniforms& u = useMaterial(*b.material, ScenePrograms::Blended);
+      glUniform1f(u.blendFog, additive ? 0.0f : 1.0f);
+      glUniform1f(u.blendAlpha, additive ? 0.0f : 1.0f);
       drawInstances(b);
     }
-    glUniform1i(u_.additive, 0);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -366,11 +357,14 @@ void SceneRenderer::drawCamera(Camera& camera, const std::vector<MeshRenderer*>&
   glDisable(GL_CULL_FACE);
 }
 
-void SceneRenderer::useMaterial(const Material& m) {
-  glUniform4fv(u_.color, 1, glm::value_ptr(premultiplied(m.color())));
-  glUniform4f(u_.tiling, m.tiling().x, m.tiling().y, m.offset().x, m.offset().y);
-  glUniform1i(u_.lit, m.shader() == ShaderKind::Lit ? 1 : 0);
-  glBindTexture(GL_TEXTURE_2D, m.mainTexture() ? textures_.get(*m.mainTexture()) : white_);
+const ScenePrograms::Uniforms& SceneRenderer::useMaterial(const Material& m, ScenePrograms::Kind kind) {
+  const ScenePrograms::Uniforms& u = programs_.use(kind);
+  glUniform4fv(u.color, 1, glm::value_ptr(premultiplied(m.color())));
+  glUniform4f(u.tiling, m.tiling().x, m.tiling().y, m.offset().x, m.offset().y);
+  glUniform1i(u.lit, m.shader() == ShaderKind::Lit ? 1 : 0);
+  if (kind != ScenePrograms::Plain)
+    glBindTexture(GL_TEXTURE_2D, m.mainTexture() ? textures_.get(*m.mainTexture()) : white_);
+  return u;
 }
 
 void SceneRenderer::drawInstances(const Batch& b) {
@@ -395,21 +389,6 @@ void SceneRenderer::drawInstances(const Batch& b) {
                           static_cast<GLsizei>(b.instances.size()));
   ++stats_.drawCalls;
   stats_.instances += static_cast<int>(b.instances.size());
-}
-
-void SceneRenderer::drawSky() {
-  glUniform1i(u_.fogMode, 0);
-  glUniform1i(u_.sky, 1);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);  // seen from inside
-  glDisable(GL_BLEND);
-  useMaterial(*sky_.material);
-  glUniform1i(u_.lit, 0);  // the sky is never shaded
-  drawInstances(sky_);
-  glUniform1i(u_.sky, 0);
-  glUniform1i(u_.fogMode, static_cast<int>(RenderSettings::fog().mode));
 }
 
 }  // namespace crease

@@ -10,6 +10,7 @@
 #include "platform/render/gl.h"
 #include "platform/render/gpu_textures.h"
 #include "platform/render/material.h"
+#include "platform/render/scene_programs.h"
 
 namespace crease {
 
@@ -55,18 +56,15 @@ class SceneRenderer {
   };
   const GpuMesh& gpuMesh(uint32_t id);
   void drawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun, Vec2 target);
-  void drawSky();
   void drawInstances(const Batch& b);
-  void useMaterial(const Material& m);
+  // Makes the kind's program current with the material's colour, tiling, light and picture.
+  const ScenePrograms::Uniforms& useMaterial(const Material& m, ScenePrograms::Kind kind);
 
   GpuTextures& textures_;
-  GLuint program_ = 0, instanceBuffer_ = 0, sampler_ = 0, white_ = 0;
+  ScenePrograms programs_;
+  GLuint instanceBuffer_ = 0, sampler_ = 0, white_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<GpuMesh> meshes_;
-  struct Uniforms {
-    GLint viewProj, cameraPos, lightDir, lightColor, ambient, tiling, lit, color, fogMode, fogColor,
-        fogParams, shadow, shadowDir, shadowAlpha, additive, sky;
-  } u_{};
   std::vector<Batch> opaque_, shadows_, blended_;
   Batch sky_;
   using BatchKey = std::tuple<const Material*, uint32_t, bool>;
