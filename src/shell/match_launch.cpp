@@ -2,6 +2,7 @@
 // unfinished match.
 
 #include "audio/my_sound_manager.h"
+#include "match/match_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -37,24 +38,30 @@ void GameManager::ResetNormalMatchPrefs() {
 }
 
 void GameManager::resetnormalPrefs(const std::string& append) {
-  auto zero = [&](const char* name) { prefs().setInt(append + name, 0); };
-  for (const char* name :
-       {"isShowGameSaveDataPopup", "FistSaveData", "isPlayerBattingSET", "TotalOversToPlay",
-        "TotalOversToPlaySET", "CurrentMatchRuns", "CurrentMatchRunsSET", "TargetRuns", "TargetRunsSET",
-        "WicketCount", "WicketCountSET", "TotalWicketCountSET", "TotalGameExtras", "NoOfOversDone",
-        "goodBallCnt", "NoOfBallsThrown", "inningChange", "MatchEnd", "OverExtras"})
-    zero(name);
-  prefs().setFloat(append + "RunRate", 0.0f);
-  zero("runsRequireToWin");
-  zero("ballsRemaining");
-  const int balls = prefs().getInt(append + "BallsTypeList.Count");
-  for (int i = 0; i < balls; ++i) prefs().deleteKey(append + "BallsTypeList.ToString()" + std::to_string(i));
-  for (const char* name : {"BallsTypeList.Count", "TotalGameExtrasSET", "NoOfOversDoneSET", "goodBallCntSET",
-                           "NoOfBallsThrownSET", "InningChange", "OverExtrasSET"})
-    zero(name);
-  prefs().setFloat(append + "RunRateSET", 0.0f);
-  for (const char* name : {"runsRequireToWin", "isBattingOnlySET", "isBowlingOnlySET", "isBattingBowlingSET"})
-    zero(name);
+  namespace k = match_keys;
+  MatchStore keys(prefs(), append);
+  keys.setInt(k::isShowGameSaveDataPopup, 0);
+  keys.setInt(k::FistSaveData, 0);
+  keys.setSetInt(k::isPlayerBatting, 0);
+  for (auto name : {k::TotalOversToPlay, k::CurrentMatchRuns, k::TargetRuns, k::WicketCount})
+    keys.setBoth(name, 0);
+  keys.setSetInt(k::TotalWicketCount, 0);
+  for (auto name : {k::TotalGameExtras, k::NoOfOversDone, k::goodBallCnt, k::NoOfBallsThrown, k::inningChange,
+                    k::MatchEnd, k::OverExtras})
+    keys.setInt(name, 0);
+  keys.setFloat(k::RunRate, 0.0f);
+  keys.setInt(k::runsRequireToWin, 0);
+  keys.setInt(k::ballsRemaining, 0);
+  const int balls = keys.getInt(k::BallsTypeListCount);
+  for (int i = 0; i < balls; ++i) keys.deleteKey(std::string(k::BallsTypeListEntry) + std::to_string(i));
+  keys.setInt(k::BallsTypeListCount, 0);
+  for (auto name : {k::TotalGameExtras, k::NoOfOversDone, k::goodBallCnt, k::NoOfBallsThrown})
+    keys.setSetInt(name, 0);
+  keys.setInt(k::InningChangeReset, 0);
+  keys.setSetInt(k::OverExtras, 0);
+  keys.setSetFloat(k::RunRate, 0.0f);
+  keys.setInt(k::runsRequireToWin, 0);
+  for (auto name : {k::isBattingOnly, k::isBowlingOnly, k::isBattingBowling}) keys.setSetInt(name, 0);
 }
 
 }  // namespace crease

@@ -2,6 +2,7 @@
 // the main menu, and the discard of a save the player does not want.
 
 #include "match/match_save.h"
+#include "match/match_keys.h"
 #include "match/player_record.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
@@ -45,11 +46,12 @@ void GameManager::OnApplicationKill() {
 }
 
 bool GameManager::hasResumableMatch() const {
-  if (prefs().getInt(DataPrefix + "isShowGameSaveDataPopup") != 1) return false;
+  const MatchStore keys(prefs(), DataPrefix);
+  if (keys.getInt(match_keys::isShowGameSaveDataPopup) != 1) return false;
   // A save with a missing or short player record cannot be restored, so it is not offered.
   for (int n = 0; n < kSquadSize; ++n)
-    if (!recordComplete(DataPrefix + "player" + std::to_string(n)) ||
-        !recordComplete(DataPrefix + "opponent" + std::to_string(n)))
+    if (!recordComplete(keys.key(match_keys::playerRecord) + std::to_string(n)) ||
+        !recordComplete(keys.key(match_keys::opponentRecord) + std::to_string(n)))
       return false;
   return true;
 }

@@ -379,7 +379,8 @@ def cameras():
     kids = [
         main,
         ground_view,
-        camera("UmpireDecisionCamera", [-1.5, 4.6, -23], [0, 3.4, -34.5], fov=38, depth=2),
+        # Close to the umpire, between the lanes the batsmen run in, so the non-striker is out of the frame.
+        camera("UmpireDecisionCamera", [0, 4.6, -26.5], [0, 3.3, -34.5], fov=44, depth=2),
         camera("WK_RH_StumpingCamera", [-9, 4, 24], [0, 2, 30.5], fov=40, depth=2),
         camera("WK_LH_StumpingCamera", [9, 4, 24], [0, 2, 30.5], fov=40, depth=2),
         camera("DissapointCamera", [-6, 4.5, 20], [1, 3, 26.6], fov=38, depth=2),
