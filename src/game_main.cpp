@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/scene_data.h"
+#include "platform/ui_layout.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
 #include "players/fielder.h"
@@ -36,14 +37,15 @@
 namespace crease {
 
 namespace {
-// A rectangle of the last GUI pass in the units of the input script: the screen's width divided into 960
-// and its height into 640 (on a 3:2 screen these are the screens' layout units), so a script tap at the
-// middle of a reported button lands on it at every screen size.
+// A rectangle of the last GUI pass in the layout units of the input script (UiLayout), so a script tap at
+// the middle of a reported button lands on it at every screen size. An edge widget on a wide screen has
+// an x below 0 or beyond 960: it lies beside the centred layout.
 nlohmann::json virtualRect(const Rect& r) {
-  const float sx = 960.0f / static_cast<float>(Screen::width()),
-              sy = 640.0f / static_cast<float>(Screen::height());
+  const UiLayout layout =
+      UiLayout::of(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+  const Vec2 at = layout.toLayout(Vec2(r.x, r.y));
   auto round1 = [](float v) { return std::round(v * 10.0f) / 10.0f; };
-  return {round1(r.x * sx), round1(r.y * sy), round1(r.width * sx), round1(r.height * sy)};
+  return {round1(at.x), round1(at.y), round1(r.width / layout.scale), round1(r.height / layout.scale)};
 }
 
 std::string pictureName(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/input.h"
+#include "platform/ui_layout.h"
 
 namespace crease {
 
@@ -45,7 +46,8 @@ ParsedScript parseInputScript(const std::string& text) {
     if (w.empty()) continue;
     if (w[0] != "at") return fail("expected 'at SECONDS ...'");
     double at = 0;
-    if (w.size() < 3 || !parseNumber(w[1], at) || at < 0) return fail("expected a time in seconds after 'at'");
+    if (w.size() < 3 || !parseNumber(w[1], at) || at < 0)
+      return fail("expected a time in seconds after 'at'");
     const std::string& verb = w[2];
     std::vector<double> nums;
     auto numbers = [&](size_t count) {
@@ -66,8 +68,11 @@ ParsedScript parseInputScript(const std::string& text) {
     } else if (verb == "press" || verb == "move" || verb == "release") {
       if (!numbers(2)) return fail(verb + " needs X Y");
       const Vec2 p(static_cast<float>(nums[0]), static_cast<float>(nums[1]));
-      add(at, verb == "press" ? ScriptEvent::Kind::Press
-                              : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Release, p);
+      add(at,
+          verb == "press"  ? ScriptEvent::Kind::Press
+          : verb == "move" ? ScriptEvent::Kind::Move
+                           : ScriptEvent::Kind::Release,
+          p);
     } else if (verb == "swipe") {
       if (!numbers(5) || nums[4] <= 0) return fail("swipe needs X1 Y1 X2 Y2 DURATION (DURATION > 0)");
       const Vec2 a(static_cast<float>(nums[0]), static_cast<float>(nums[1]));
@@ -105,17 +110,29 @@ ParsedScript parseInputScript(const std::string& text) {
 
 InputScriptPlayer::Due InputScriptPlayer::advance(double now, Vec2 screen) {
   Due due;
-  const Vec2 scale(screen.x / 960.0f, screen.y / 640.0f);
+  const UiLayout layout = UiLayout::of(screen);
   while (next_ < events_.size() && events_[next_].at <= now + 1e-9) {
     const ScriptEvent& e = events_[next_++];
-    const Vec2 px = e.pos * scale;
+    const Vec2 px = layout.toScreen(e.pos, UiEdge::Centre);
     switch (e.kind) {
-      case ScriptEvent::Kind::Press: Input::queuePointerDown(px); break;
-      case ScriptEvent::Kind::Move: Input::queuePointerMove(px); break;
-      case ScriptEvent::Kind::Release: Input::queuePointerUp(px); break;
-      case ScriptEvent::Kind::Back: Input::queueBackKey(); break;
-      case ScriptEvent::Kind::Shot: due.shots.push_back(e.name); break;
-      case ScriptEvent::Kind::Quit: due.quit = true; break;
+      case ScriptEvent::Kind::Press:
+        Input::queuePointerDown(px);
+        break;
+      case ScriptEvent::Kind::Move:
+        Input::queuePointerMove(px);
+        break;
+      case ScriptEvent::Kind::Release:
+        Input::queuePointerUp(px);
+        break;
+      case ScriptEvent::Kind::Back:
+        Input::queueBackKey();
+        break;
+      case ScriptEvent::Kind::Shot:
+        due.shots.push_back(e.name);
+        break;
+      case ScriptEvent::Kind::Quit:
+        due.quit = true;
+        break;
     }
   }
   return due;

@@ -1,6 +1,8 @@
 #pragma once
 // Timed input scripts for headless runs: one event a line, e.g. "at 1.5 tap 480 320".
-// Coordinates are in the 960 by 640 virtual units, origin top-left; times are unscaled seconds since start.
+// Coordinates are in the screens' 960 by 640 layout units, origin top-left (UiLayout: on a screen of another
+// shape the layout is scaled evenly and centred, so a point names the same spot of the layout at every size);
+// times are unscaled seconds since start.
 
 #include <optional>
 #include <string>
@@ -14,9 +16,9 @@ struct ScriptEvent {
   enum class Kind { Press, Move, Release, Back, Shot, Quit };
   double at = 0;
   Kind kind = Kind::Press;
-  Vec2 pos{0, 0};     // virtual units
-  std::string name;   // screenshot name
-  int line = 0;       // source line, for messages
+  Vec2 pos{0, 0};    // virtual units
+  std::string name;  // screenshot name
+  int line = 0;      // source line, for messages
 };
 
 struct ScriptError {

@@ -3,8 +3,8 @@
 // buttons from IMAGE_TYPE pictures, labels in the shared label skin, direct touch tests, the click
 // sound, and the pending device back key.
 //
-// Screens of every shape (see ui_layout.h). Every GUI pass starts with setGUIScale(); from then on all
-// widgets are laid out in the 960 by 640 units, drawn and touch-tested through the same mapping:
+// Screens of every shape (see platform/ui_layout.h). Every GUI pass starts with setGUIScale(); from then on
+// all widgets are laid out in the 960 by 640 units, drawn and touch-tested through the same mapping:
 //   - the layout is scaled evenly (by the height on screens wider than 3:2) and centred;
 //   - a widget that belongs at an edge of the screen (the coin counter, back, continue, skip, the sound
 //     button, corner titles, the match's corner controls) is drawn inside an Anchor scope:
@@ -24,8 +24,8 @@
 
 #include "platform/gui.h"
 #include "platform/math.h"
+#include "platform/ui_layout.h"
 #include "ui/image_type.h"
-#include "ui/ui_layout.h"
 
 namespace crease {
 

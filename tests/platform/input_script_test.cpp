@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "platform/input.h"
 #include "platform/input_script.h"
 
 namespace crease {
@@ -36,14 +39,14 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
     int line;
   };
   const Case cases[] = {
-      {"at 1 tap 10", 1},                       // missing Y
-      {"at 1 tap 10 20\nat x tap 1 2", 2},      // bad time
-      {"at 1 tap 10 20\n\nhello", 3},           // no 'at'
-      {"at 1 fly 1 2", 1},                      // unknown verb
-      {"at 1 swipe 1 2 3 4 0", 1},              // zero duration
-      {"at 1 shot ../etc", 1},                  // a name that would leave the folder
-      {"at -1 back", 1},                        // negative time
-      {"at 1 tap 1e999 2", 1},                  // not finite
+      {"at 1 tap 10", 1},                   // missing Y
+      {"at 1 tap 10 20\nat x tap 1 2", 2},  // bad time
+      {"at 1 tap 10 20\n\nhello", 3},       // no 'at'
+      {"at 1 fly 1 2", 1},                  // unknown verb
+      {"at 1 swipe 1 2 3 4 0", 1},          // zero duration
+      {"at 1 shot ../etc", 1},              // a name that would leave the folder
+      {"at -1 back", 1},                    // negative time
+      {"at 1 tap 1e999 2", 1},              // not finite
       {"at 1 quit now", 1},
   };
   for (const auto& c : cases) {
@@ -62,6 +65,32 @@ TEST(InputScript, EventsAreOrderedByTimeWhateverTheLineOrder) {
   EXPECT_EQ(s.events[0].name, "first");
   EXPECT_EQ(s.events[1].kind, ScriptEvent::Kind::Press);
   EXPECT_EQ(s.events[2].kind, ScriptEvent::Kind::Quit);
+}
+
+// A script names a spot of the screens' layout, which is scaled evenly and centred: the same point lands on
+// the same widget at every screen size (the report's rectangles are in these units too).
+TEST(InputScript, PointsAreLayoutUnitsAtEveryScreenSize) {
+  struct Case {
+    Vec2 screen;
+    Vec2 at;     // layout units
+    Vec2 pixel;  // where the press lands, from the top-left
+  };
+  const Case cases[] = {
+      {{960, 640}, {480, 320}, {480, 320}},     {{1920, 1280}, {100, 600}, {200, 1200}},
+      {{1920, 1080}, {480, 320}, {960, 540}},    // wide: centred, scaled by the height
+      {{1920, 1080}, {0, 0}, {150, 0}},          // the layout's corner: (1920 - 960 x 1.6875) / 2
+      {{2400, 1080}, {960, 640}, {2010, 1080}},  // the far corner: 390 + 960 x 1.6875
+  };
+  for (const Case& c : cases) {
+    Input::reset();
+    InputScriptPlayer player(parseInputScript(fmt::format("at 0 press {} {}", c.at.x, c.at.y)).events);
+    player.advance(0, c.screen);
+    Input::beginFrame(static_cast<int>(c.screen.y), 0);
+    const Vec2 fromBottom = Input::mousePosition();
+    EXPECT_NEAR(fromBottom.x, c.pixel.x, 1e-3) << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(c.screen.y - fromBottom.y, c.pixel.y, 1e-3) << c.screen.x << "x" << c.screen.y;
+  }
+  Input::reset();
 }
 
 }  // namespace
