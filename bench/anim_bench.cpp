@@ -27,7 +27,9 @@ void BM_AnimateSixteenFigures(benchmark::State& state) {
   registerAnimComponents();
   Resources::setRoots({std::filesystem::path(CREASE_BINARY_DIR) / "data"});
   Scene scene;
-  const char* pairs[][2] = {{"bat_stance", "bat_run"}, {"field_run", "walk"}, {"field_idle", "field_wait"},
+  const char* pairs[][2] = {{"bat_stance", "bat_run"},
+                            {"field_run", "walk"},
+                            {"field_idle", "field_wait"},
                             {"bowl_run", "bowl_idle"}};
   const char* figures[] = {"Batsman", "Fielder", "Fielder", "Bowler"};
   int blended = 0;

@@ -9,7 +9,15 @@ namespace crease {
 std::shared_ptr<Texture> Texture::loadFile(const std::filesystem::path& file) {
   int w = 0, h = 0, comp = 0;
   // Only the header is read here; pixels wait until something draws them.
-  if (!stbi_info(file.string().c_str(), &w, &h, &comp) || w <= 0 || h <= 0) {
+  if (file.extension() == ".ctex") {
+    const auto size = readTextureFileSize(file);
+    if (!size) {
+      spdlog::warn("picture {} is not a whole texture file", file.filename().string());
+      return nullptr;
+    }
+    w = size->width;
+    h = size->height;
+  } else if (!stbi_info(file.string().c_str(), &w, &h, &comp) || w <= 0 || h <= 0) {
     spdlog::warn("picture {} is not a readable PNG", file.filename().string());
     return nullptr;
   }
@@ -25,30 +33,30 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
   t->width_ = width;
   t->height_ = height;
   t->pixels_ = std::move(rgba);
-  t->decoded_ = true;
   return t;
 }
 
-const std::vector<uint8_t>& Texture::pixels() const {
-  if (!decoded_) {
-    decoded_ = true;
+TextureImage Texture::image() const {
+  const size_t want =
+      static_cast<size_t>(std::max(0, width_)) * static_cast<size_t>(std::max(0, height_)) * 4;
+  if (file_.empty()) {
+    if (pixels_.size() != want) return {};
+    return TextureImage::fromStraightRgba(width_, height_, pixels_.data());
+  }
+  TextureImage img;
+  if (file_.extension() == ".ctex") {
+    img = readTextureFile(file_);
+  } else {
     int w = 0, h = 0, comp = 0;
     unsigned char* data = stbi_load(file_.string().c_str(), &w, &h, &comp, 4);
-    if (data && w == width_ && h == height_) {
-      pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    } else {
-      spdlog::warn("picture {} could not be decoded", file_.filename().string());
-    }
+    if (data && w == width_ && h == height_) img = TextureImage::fromStraightRgba(w, h, data);
     if (data) stbi_image_free(data);
   }
-  return pixels_;
-}
-
-void Texture::releasePixels() const {
-  if (file_.empty()) return;  // in-memory textures have no file to decode again
-  pixels_.clear();
-  pixels_.shrink_to_fit();
-  decoded_ = false;
+  if (img.width != width_ || img.height != height_) {
+    spdlog::warn("picture {} could not be read", file_.filename().string());
+    return {};
+  }
+  return img;
 }
 
 Texture::~Texture() {

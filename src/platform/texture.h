@@ -1,5 +1,6 @@
 #pragma once
-// A picture loaded from a PNG: its size at once, its pixels decoded when a renderer first needs them.
+// A picture: its size at once, its pixels read when a renderer first uploads it. The build writes every
+// picture as a .ctex file (ready to upload, see texture_file.h); a PNG is decoded and filtered here.
 
 #include <cstdint>
 #include <filesystem>
@@ -7,21 +8,24 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "platform/texture_file.h"
 
 namespace crease {
 
 class Texture : public Resource {
  public:
-  static std::vector<std::string> extensions() { return {".png"}; }
+  static std::vector<std::string> extensions() { return {".ctex", ".png"}; }
   static std::shared_ptr<Texture> loadFile(const std::filesystem::path& file);
   // A texture made in memory (tests, render targets, procedural content); RGBA8, rows top to bottom.
   static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<uint8_t> rgba);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // RGBA8 pixels, rows top to bottom; decodes the file on first call. Empty when decoding fails.
-  const std::vector<uint8_t>& pixels() const;
-  void releasePixels() const;  // after upload, so only the GPU copy stays
+  // The picture as the GPU takes it (premultiplied, every mip level), read from its file on each call;
+  // empty when the file cannot be read.
+  TextureImage image() const;
+  // The file it was loaded from; empty for one made in memory.
+  const std::filesystem::path& file() const { return file_; }
 
   // The renderer's handle for its GPU copy (0 = not uploaded). Owned and freed by the renderer.
   mutable uint32_t gpuHandle = 0;
@@ -32,8 +36,7 @@ class Texture : public Resource {
  private:
   std::filesystem::path file_;
   int width_ = 0, height_ = 0;
-  mutable std::vector<uint8_t> pixels_;
-  mutable bool decoded_ = false;
+  std::vector<uint8_t> pixels_;  // straight RGBA8 of a texture made in memory
   static inline void (*releaseHook_)(const Texture&) = nullptr;
 };
 

@@ -1,8 +1,5 @@
 #include "platform/render/gpu_textures.h"
 
-#include <unordered_map>
-#include <vector>
-
 #include <spdlog/spdlog.h>
 
 namespace crease {
@@ -16,48 +13,99 @@ std::unordered_map<uint64_t, GpuTextures*>& owners() {
 }
 }  // namespace
 
-GpuTextures::GpuTextures() : id_(g_nextId++) {
+GpuTextures::GpuTextures(size_t poolBytes) : id_(g_nextId++), poolBytes_(poolBytes) {
   owners()[id_] = this;
   Texture::setReleaseHook(&GpuTextures::onTextureDestroyed);
 }
 
 GpuTextures::~GpuTextures() {
   owners().erase(id_);
-  for (GLuint name : live_) glDeleteTextures(1, &name);
+  for (const auto& [name, copy] : live_) glDeleteTextures(1, &name);
+  for (const Copy& c : pool_) glDeleteTextures(1, &c.name);
 }
 
 void GpuTextures::onTextureDestroyed(const Texture& texture) {
   auto it = owners().find(texture.gpuOwner);
-  if (it == owners().end()) return;
-  GLuint name = texture.gpuHandle;
-  if (it->second->live_.erase(name)) glDeleteTextures(1, &name);
+  if (it != owners().end()) it->second->release(texture.gpuHandle);
   texture.gpuHandle = 0;
+}
+
+void GpuTextures::release(GLuint name) {
+  auto it = live_.find(name);
+  if (it == live_.end()) return;
+  Copy copy = std::move(it->second);
+  live_.erase(it);
+  stats_.liveCount = live_.size();
+  stats_.liveBytes -= copy.bytes;
+  if (copy.file.empty() || copy.bytes > poolBytes_ || pooledByFile_.count(copy.file)) {
+    glDeleteTextures(1, &copy.name);
+    return;
+  }
+  stats_.pooledBytes += copy.bytes;
+  pool_.push_back(std::move(copy));
+  pooledByFile_[pool_.back().file] = std::prev(pool_.end());
+  trimPool();
+}
+
+void GpuTextures::trimPool() {
+  while (stats_.pooledBytes > poolBytes_ && !pool_.empty()) {
+    const Copy& oldest = pool_.front();
+    glDeleteTextures(1, &oldest.name);
+    stats_.pooledBytes -= oldest.bytes;
+    pooledByFile_.erase(oldest.file);
+    pool_.pop_front();
+  }
+  stats_.pooledCount = pool_.size();
+}
+
+void GpuTextures::setPoolBytes(size_t bytes) {
+  poolBytes_ = bytes;
+  trimPool();
 }
 
 GLuint GpuTextures::get(const Texture& texture) {
   if (texture.gpuHandle && texture.gpuOwner == id_) return texture.gpuHandle;
+  Copy copy;
+  copy.file = texture.file().string();
+  if (auto pooled = pooledByFile_.find(copy.file); !copy.file.empty() && pooled != pooledByFile_.end()) {
+    copy = std::move(*pooled->second);
+    pool_.erase(pooled->second);
+    pooledByFile_.erase(pooled);
+    stats_.pooledBytes -= copy.bytes;
+    stats_.pooledCount = pool_.size();
+    ++stats_.reuses;
+  } else {
+    copy.name = upload(texture, copy.bytes);
+    ++stats_.uploads;
+  }
+  texture.gpuHandle = copy.name;
+  texture.gpuOwner = id_;
+  stats_.liveBytes += copy.bytes;
+  live_[copy.name] = std::move(copy);
+  stats_.liveCount = live_.size();
+  return texture.gpuHandle;
+}
+
+GLuint GpuTextures::upload(const Texture& texture, size_t& bytes) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  const auto& px = texture.pixels();
-  const size_t want = static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (texture.width() > 0 && texture.height() > 0 && px.size() == want) {
-    // Premultiplied, so mipmaps and filtering never pull the colour of clear texels into edges.
-    std::vector<uint8_t> pre(px);
-    for (size_t i = 0; i < pre.size(); i += 4) {
-      const unsigned a = pre[i + 3];
-      if (a == 255) continue;
-      for (size_t c = 0; c < 3; ++c) pre[i + c] = static_cast<uint8_t>((pre[i + c] * a + 127) / 255);
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pre.data());
+  const TextureImage img = texture.image();
+  if (!img.empty()) {
+    // Storage of the whole chain at once, then each level as it stands: nothing filtered here.
+    glTexStorage2D(GL_TEXTURE_2D, img.levels(), GL_RGBA8, img.width, img.height);
+    for (int l = 0, n = img.levels(); l < n; ++l)
+      glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, img.levelWidth(l), img.levelHeight(l), GL_RGBA,
+                      GL_UNSIGNED_BYTE, img.pixels() + img.levelOffset(l));
+    bytes = img.bytes();
   } else {
     spdlog::warn("picture {} has no pixels; drawn clear", texture.path());
     const uint8_t clear[4] = {0, 0, 0, 0};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    bytes = 4;
   }
-  glGenerateMipmap(GL_TEXTURE_2D);
   // The GUI draws with these (the 3D view binds a repeating sampler over them). Pictures are made for
   // screens twice the design size, so one mip level down is what a design-size screen shows; blending
   // two levels for every pixel costs more than it shows.
@@ -65,10 +113,6 @@ GLuint GpuTextures::get(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  texture.releasePixels();
-  texture.gpuHandle = name;
-  texture.gpuOwner = id_;
-  live_.insert(name);
   gl::checkError("texture upload");
   return name;
 }

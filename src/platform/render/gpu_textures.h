@@ -1,8 +1,12 @@
 #pragma once
-// The GPU copies of Textures: uploaded on first use, freed when their Texture dies (while this lives).
+// The GPU copies of Textures, uploaded on first use. When a Texture loaded from a file dies (a screen
+// lets its pictures go), its copy waits in a pool under a byte budget, oldest out first, so the next
+// screen that loads the same file gets it back without reading or uploading anything.
 
 #include <cstdint>
-#include <unordered_set>
+#include <list>
+#include <string>
+#include <unordered_map>
 
 #include "platform/render/gl.h"
 #include "platform/texture.h"
@@ -11,20 +15,42 @@ namespace crease {
 
 class GpuTextures {
  public:
-  GpuTextures();
+  static constexpr size_t kDefaultPoolBytes = size_t{64} << 20;
+
+  explicit GpuTextures(size_t poolBytes = kDefaultPoolBytes);
   ~GpuTextures();  // frees what is left; call while the GL context is current
   GpuTextures(const GpuTextures&) = delete;
   GpuTextures& operator=(const GpuTextures&) = delete;
 
-  // The GL name of the texture's copy (premultiplied alpha, mipmapped), uploaded on first use; the CPU
-  // pixels are then released. A picture that cannot be decoded gets one clear texel, so it is tried once.
+  // The GL name of the texture's copy (premultiplied alpha, mipmapped), uploaded on first use. A picture
+  // that cannot be read gets one clear texel, so it is tried once.
   GLuint get(const Texture& texture);
-  size_t liveCount() const { return live_.size(); }
+
+  struct Stats {
+    size_t liveCount = 0, liveBytes = 0;      // copies of living Textures
+    size_t pooledCount = 0, pooledBytes = 0;  // copies waiting for their file to be loaded again
+    size_t uploads = 0, reuses = 0;           // since start
+  };
+  const Stats& stats() const { return stats_; }
+  void setPoolBytes(size_t bytes);
 
  private:
+  struct Copy {
+    GLuint name = 0;
+    size_t bytes = 0;
+    std::string file;  // empty for a texture made in memory: never pooled
+  };
   static void onTextureDestroyed(const Texture& texture);
+  void release(GLuint name);
+  void trimPool();
+  GLuint upload(const Texture& texture, size_t& bytes);
+
   uint64_t id_;
-  std::unordered_set<GLuint> live_;
+  size_t poolBytes_;
+  std::unordered_map<GLuint, Copy> live_;
+  std::list<Copy> pool_;  // oldest first
+  std::unordered_map<std::string, std::list<Copy>::iterator> pooledByFile_;
+  Stats stats_;
 };
 
 }  // namespace crease

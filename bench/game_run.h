@@ -1,0 +1,38 @@
+#pragma once
+// The running game for benchmarks: the engine's own loop on the menu scene, drawn offscreen at a given
+// size, with a fresh profile in a scratch folder that goes with it.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace crease::bench {
+
+using Clock = std::chrono::steady_clock;
+inline double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+class GameRun {
+ public:
+  // Starts the game; on failure the benchmark is skipped and ok() is false.
+  GameRun(benchmark::State& state, int width, int height);
+  ~GameRun();
+  bool ok() const { return ok_; }
+  Engine& engine() { return *engine_; }
+  Renderer& renderer() { return engine_->display().renderer(); }
+  // One frame of the loop, finished by the rasteriser.
+  void frame();
+
+ private:
+  std::filesystem::path scratch_;
+  std::unique_ptr<Engine> engine_;
+  bool ok_ = false;
+};
+
+}  // namespace crease::bench

@@ -1,0 +1,55 @@
+#pragma once
+// Pictures ready for the GPU: premultiplied RGBA8 with every mip level, and the file form the build
+// writes them in (.ctex) so the game loads them without decoding or filtering anything. Standard
+// library only: the build's texture packer compiles this file too.
+//
+// A .ctex file: "CTEX", then version, width, height and level count as little-endian 32-bit numbers,
+// then each level's rows from the top, level 0 first; level i is max(1, width >> i) by
+// max(1, height >> i) and the levels go down to 1 by 1.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace crease {
+
+struct TextureImage {
+  int width = 0, height = 0;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  int levels() const { return levelCount(width, height); }
+  int levelWidth(int level) const { return std::max(1, width >> level); }
+  int levelHeight(int level) const { return std::max(1, height >> level); }
+  size_t levelOffset(int level) const;
+  // Every level, premultiplied RGBA8, level 0 first: held in memory or mapped straight from its file.
+  const uint8_t* pixels() const { return mapped_ ? mapped_.get() : owned_.data(); }
+  size_t bytes() const { return empty() ? 0 : chainBytes(width, height); }
+
+  static int levelCount(int width, int height);
+  static size_t chainBytes(int width, int height);
+  // From straight (not premultiplied) RGBA8 rows from the top: premultiplied, with each level the
+  // average of the four texels above it.
+  static TextureImage fromStraightRgba(int width, int height, const uint8_t* rgba);
+
+ private:
+  friend TextureImage readTextureFile(const std::filesystem::path& file);
+  std::vector<uint8_t> owned_;
+  std::shared_ptr<const uint8_t> mapped_;  // points into a file mapping it keeps alive
+};
+
+struct TextureFileSize {
+  int width = 0, height = 0;
+};
+
+// The size in a .ctex file's header; nothing when it is not a whole, valid .ctex file.
+std::optional<TextureFileSize> readTextureFileSize(const std::filesystem::path& file);
+// The whole picture, mapped from the file rather than copied (the GPU upload is then the only copy);
+// empty when the file is not a valid .ctex file.
+TextureImage readTextureFile(const std::filesystem::path& file);
+bool writeTextureFile(const std::filesystem::path& file, const TextureImage& image);
+
+}  // namespace crease

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <stb/stb_image_write.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/display.h"
+#include "platform/render/gles_renderer.h"
+#include "platform/resources.h"
+#include "platform/texture.h"
+#include "platform/texture_file.h"
+
+namespace crease {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TextureFiles : ::testing::Test {
+  fs::path root = fs::temp_directory_path() / ("crease_texture_test-" + std::to_string(::getpid()));
+  void SetUp() override {
+    fs::create_directories(root / "TEXTURES");
+    Resources::setRoots({root});
+  }
+  void TearDown() override {
+    Resources::clear();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  // A picture of one colour, straight RGBA.
+  static std::vector<uint8_t> filled(int w, int h, std::array<uint8_t, 4> c) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i) px.insert(px.end(), c.begin(), c.end());
+    return px;
+  }
+  void writePng(const std::string& name, int w, int h, std::array<uint8_t, 4> c) {
+    const auto px = filled(w, h, c);
+    stbi_write_png((root / "TEXTURES" / (name + ".png")).string().c_str(), w, h, 4, px.data(), w * 4);
+  }
+};
+
+// Levels halve down to 1x1 (odd sides round down, never below 1), each texel the average of the four
+// above it, all premultiplied, so clear texels lend no colour to their neighbours.
+TEST(TextureImage, LevelsArePremultipliedAveragesDownToOneTexel) {
+  // 2x2: an opaque red, a clear green and two half-clear whites.
+  const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 0, 255, 255, 255, 128, 255, 255, 255, 128};
+  const TextureImage img = TextureImage::fromStraightRgba(2, 2, px.data());
+  ASSERT_EQ(img.levels(), 2);
+  const uint8_t* top = img.pixels() + img.levelOffset(1);
+  EXPECT_EQ(std::vector<uint8_t>(top, top + 4), (std::vector<uint8_t>{128, 64, 64, 128}));
+  const uint8_t* clear = img.pixels() + 4;
+  EXPECT_EQ(std::vector<uint8_t>(clear, clear + 4), (std::vector<uint8_t>{0, 0, 0, 0}));
+
+  const struct {
+    int w, h, levels, lastW, lastH;
+  } sides[] = {{1, 1, 1, 1, 1}, {8, 2, 4, 1, 1}, {5, 3, 3, 1, 1}, {1358, 690, 11, 1, 1}};
+  for (const auto& s : sides) {
+    const auto data = std::vector<uint8_t>(static_cast<size_t>(s.w * s.h * 4), 200);
+    const TextureImage t = TextureImage::fromStraightRgba(s.w, s.h, data.data());
+    EXPECT_EQ(t.levels(), s.levels) << s.w << "x" << s.h;
+    EXPECT_EQ(t.levelWidth(t.levels() - 1), s.lastW);
+    EXPECT_EQ(t.levelHeight(t.levels() - 1), s.lastH);
+    EXPECT_EQ(t.bytes(), TextureImage::chainBytes(s.w, s.h));
+    EXPECT_EQ(t.levelOffset(t.levels() - 1) + 4, t.bytes()) << "the last level is one texel at the end";
+  }
+}
+
+TEST_F(TextureFiles, APackedPictureLoadsAsTheSamePictureItsPngIs) {
+  writePng("Kit", 6, 4, {200, 100, 50, 128});
+  auto fromPng = Resources::load<Texture>("TEXTURES/Kit");
+  ASSERT_TRUE(fromPng);
+  const TextureImage png = fromPng->image();
+  ASSERT_TRUE(writeTextureFile(root / "TEXTURES" / "Kit.ctex", png));
+  Resources::clear();
+
+  auto packed = Resources::load<Texture>("TEXTURES/Kit");
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->file().extension(), ".ctex") << "the packed file is preferred";
+  EXPECT_EQ(packed->width(), 6);
+  EXPECT_EQ(packed->height(), 4);
+  const TextureImage img = packed->image();
+  ASSERT_EQ(img.bytes(), png.bytes());
+  EXPECT_EQ(std::memcmp(img.pixels(), png.pixels(), img.bytes()), 0);
+  EXPECT_EQ(img.pixels()[0], 100) << "premultiplied: 200 at half cover";
+}
+
+// A damaged or foreign .ctex is refused as a whole, with nothing of it taken for a picture.
+TEST_F(TextureFiles, ADamagedPackedFileIsRefused) {
+  const auto px = filled(4, 4, {1, 2, 3, 255});
+  const TextureImage good = TextureImage::fromStraightRgba(4, 4, px.data());
+  const fs::path file = root / "TEXTURES" / "Bad.ctex";
+  ASSERT_TRUE(writeTextureFile(file, good));
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto withByte = [&](size_t at, char v) {
+    std::string b = bytes;
+    b[at] = v;
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"cut short", bytes.substr(0, bytes.size() - 1)},
+      {"longer than its levels", bytes + "x"},
+      {"another magic", withByte(0, 'X')},
+      {"another version", withByte(4, 9)},
+      {"a width of 0", withByte(8, 0)},
+      {"a wrong level count", withByte(16, 2)},
+      {"only a header", bytes.substr(0, 20)},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+    Resources::clear();
+    EXPECT_FALSE(readTextureFileSize(file)) << c.what;
+    EXPECT_TRUE(readTextureFile(file).empty()) << c.what;
+    EXPECT_FALSE(Resources::load<Texture>("TEXTURES/Bad")) << c.what;
+  }
+}
+
+// Uploads of pictures from files outlive their Textures in a pool under a byte budget: a screen that
+// lets its pictures go and a later one that loads them again costs no second upload.
+TEST_F(TextureFiles, AReleasedPictureComesBackFromThePoolWithoutAnUpload) {
+  DisplayConfig config;
+  config.mode = DisplayConfig::Mode::Offscreen;
+  config.width = 64;
+  config.height = 64;
+  std::string error;
+  auto display = Display::create(config, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  GpuTextures gpu(2 * TextureImage::chainBytes(64, 64));  // room for two 64x64 pictures
+  for (const char* name : {"A", "B", "C"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  auto draw = [&](const char* name) {
+    auto t = Resources::load<Texture>(std::string("TEXTURES/") + name);
+    EXPECT_NE(gpu.get(*t), 0u);
+  };
+
+  draw("A");
+  EXPECT_EQ(gpu.stats().uploads, 1u);
+  Resources::unloadUnused();  // as a screen lets its pictures go
+  EXPECT_EQ(gpu.stats().pooledCount, 1u);
+  EXPECT_EQ(gpu.stats().liveCount, 0u);
+  draw("A");
+  EXPECT_EQ(gpu.stats().uploads, 1u) << "A came back from the pool";
+  EXPECT_EQ(gpu.stats().reuses, 1u);
+
+  // Three released pictures in a pool for two: the one released first goes.
+  Resources::unloadUnused();
+  draw("B");
+  Resources::unloadUnused();
+  draw("C");
+  Resources::unloadUnused();
+  EXPECT_EQ(gpu.stats().pooledCount, 2u);
+  EXPECT_LE(gpu.stats().pooledBytes, 2 * TextureImage::chainBytes(64, 64));
+  draw("A");
+  EXPECT_EQ(gpu.stats().uploads, 4u) << "A was the oldest in the pool and was let go";
+  draw("C");
+  EXPECT_EQ(gpu.stats().uploads, 4u) << "C was still pooled";
+
+  // A picture made in memory has no file to be asked for again: it is freed, not pooled.
+  const size_t pooled = gpu.stats().pooledCount;
+  {
+    auto made = Texture::fromPixels(2, 2, filled(2, 2, {1, 1, 1, 255}));
+    gpu.get(*made);
+  }
+  EXPECT_EQ(gpu.stats().pooledCount, pooled);
+}
+
+}  // namespace
+}  // namespace crease
