@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/comentary_sounds.h"
+#include "audio/crowd_swell.h"
 #include "audio/my_sound_manager.h"
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
@@ -113,6 +114,7 @@ void registerGameComponents() {
   ComponentRegistry::add<CubeRotate>("CubeRotate");
   ComponentRegistry::add<Toss_Coin>("Toss_Coin");
   ComponentRegistry::add<comentarysounds>("comentarysounds");
+  ComponentRegistry::add<CrowdSwell>("CrowdSwell");
 }
 
 void fillGameReport(nlohmann::json& report) {

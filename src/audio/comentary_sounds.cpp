@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/my_sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
@@ -72,19 +73,26 @@ void comentarysounds::ensureSource() {
   if (!cSound) cSound = gameObject().addComponent<AudioSource>();
 }
 
+bool comentarysounds::switchedOff() {
+  // Only the commentary switch: with all sound off the lines still start, silenced by the master volume.
+  const MySoundManager* m = MySoundManager::SharedInstance();
+  return m && !m->commentaryON;
+}
+
 bool comentarysounds::isSpeaking() const {
   return cSound && cSound->isPlaying();
 }
 
 void comentarysounds::playOne(const Clip& clip, float volumeScale) {
   ensureSource();
-  if (isSpeaking() || !clip) return;  // never interrupted, never queued
+  // Never interrupted, never queued.
+  if (isSpeaking() || !clip || switchedOff()) return;
   cSound->playOneShot(clip, volumeScale);
 }
 
 void comentarysounds::playFrom(const std::vector<Clip>& set, float volumeScale) {
   ensureSource();
-  if (isSpeaking() || set.empty()) return;
+  if (isSpeaking() || set.empty() || switchedOff()) return;
   cSound->playOneShot(set[static_cast<size_t>(Random::range(0, static_cast<int>(set.size())))], volumeScale);
 }
 

@@ -39,8 +39,8 @@ class comentarysounds : public Component {
   void catoutftn() { playFrom(catchOut, 1.0f); }
   void Bowledftn() { playFrom(Bowled, 1.0f); }
   void Endftn() { playFrom(End, 1.0f); }
-  // The batsman's disappointment has no line of its own.
-  void disftn() { ensureSource(); }
+  // The dismissed batsman's disappointment: he is given the `batsdisapointing` line.
+  void disftn() { playOne(batsdisapointing, 0.9f); }
   // A line is being spoken.
   bool isSpeaking() const;
 
@@ -55,6 +55,7 @@ class comentarysounds : public Component {
 
  private:
   void ensureSource();
+  static bool switchedOff();
   void playFrom(const std::vector<Clip>& set, float volumeScale);
   void playOne(const Clip& clip, float volumeScale);
   AudioSource* cSound = nullptr;

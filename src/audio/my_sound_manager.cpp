@@ -44,6 +44,7 @@ constexpr std::array<std::string_view, kSoundClipCount> kClipNames = {
     "ROCKET_SOUND",
     "YOUWIN_CROWD",
     "POWERUP_LOST",
+    "STUMPS_BREAK",
 };
 }  // namespace
 

@@ -5,8 +5,8 @@
 // Three switches, each stored 0 = on so that a missing key means on:
 //   "soundON"      every sound (the menus' speaker button);
 //   "musicON"      music: the menu theme, the band in the stands, the win and loss jingles;
-//   "commentaryON" commentary: the COMMENTARY_ clips here, and the commentary player's lines, which ask
-//                  commentaryAllowed() before each line.
+//   "commentaryON" commentary: the COMMENTARY_ clips here, and the commentary player's lines (which the
+//                  sound switch leaves to the master volume: they start, unheard).
 // playSound refuses a clip whose switch is off; switching music off also stops the music that plays.
 
 #include <memory>

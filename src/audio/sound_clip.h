@@ -33,9 +33,11 @@ enum class SOUND_CLIP : int {
   ROCKET_SOUND,
   YOUWIN_CROWD,
   POWERUP_LOST,
+  // The game's own, after the catalogue: the stumps broken by the ball or the keeper.
+  STUMPS_BREAK,
 };
 
-inline constexpr int kSoundClipCount = 27;
+inline constexpr int kSoundClipCount = 28;
 
 // The value's name ("BALL_HIT"); empty for a value outside the enumeration.
 std::string_view soundClipName(SOUND_CLIP clip);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/comentary_sounds.h"
+#include "audio/crowd_swell.h"
 #include "match/in_game_controller.h"
 #include "platform/device.h"
 #include "platform/render/camera.h"
@@ -45,6 +46,7 @@ bool isFunRuns(E e) {
 void Effects::DisplayEffect(EFFECTS effect) {
   currentEffect = effect;
   showEffect = true;
+  CrowdSwell::react(effect);
   if (effect == E::DUCK_ANIMATION) {
     routine_ = Bound::Duck;
     totalcell = rowCount * colCount;

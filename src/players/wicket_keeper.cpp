@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/comentary_sounds.h"
+#include "audio/my_sound_manager.h"
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
 #include "camera/camera_manager.h"
@@ -447,6 +448,8 @@ void Stumps::configure(const nlohmann::json& f) {
 void Stumps::play(STUMPS_ANIMATION anim) {
   Animation* player = gameObject().getComponent<Animation>();
   playStateClip(player, animationClips.at(static_cast<int>(anim)), 1, false);
+  if (anim != STUMPS_ANIMATION::NORMAL)
+    MySoundManager::playSound(SOUND_CLIP::STUMPS_BREAK, &gameObject(), false);
 }
 
 void CatchSound::update() {

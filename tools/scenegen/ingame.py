@@ -408,10 +408,19 @@ def cameras():
 # --- the match controller and its overlays -----------------------------------------------------------------
 
 COMMENTARY = "SOUNDS/Commentary/"
+SCRIPT = os.path.join(DATA, "commentary", "script.json")
 
 
-def lines(name, n):
-    return [f"{COMMENTARY}{name}_{i}" for i in range(1, n + 1)]
+def commentary_slots():
+    """The commentary player's slots from the commentator's script: a single clip, or the set of lines
+    tools/soundgen speaks for it (SOUNDS/Commentary/<slot>_<n>)."""
+    with open(SCRIPT) as f:
+        script = json.load(f)
+    slots = {}
+    for slot in script["slots"]:
+        paths = [f"{COMMENTARY}{slot['name']}_{i}" for i in range(1, len(slot["lines"]) + 1)]
+        slots[slot["name"]] = paths[0] if slot.get("single") else paths
+    return slots
 
 
 def match():
@@ -432,19 +441,16 @@ def match():
         "RunnerHelmateMaterial": "Materials/RunnerHelmet", "WicketkeeperHelmateMaterial": "Materials/WicketkeeperHelmet"}
     indicator = {"type": "BallIndicatorScript", "BallLengthTypes": [n for n, _ in LENGTHS],
                  "bowlingMaxSpeed": 100, "bowlingMinSpeed": 62, "indicatorLength": 150}
-    commentary = {"type": "comentarysounds", "dotBall": lines("dotBall", 4), "catchOut": lines("catchOut", 3),
-                  "Bowled": lines("Bowled", 3), "four": lines("four", 4), "six": lines("six", 4),
-                  "oneRuns": lines("oneRuns", 3), "twoRuns": lines("twoRuns", 3), "threeruns": lines("threeruns", 3),
-                  "Out": lines("Out", 3), "MatchStart": lines("MatchStart", 3), "End": lines("End", 3),
-                  "toss": COMMENTARY + "toss_1", "batsdisapointing": COMMENTARY + "batsdisapointing_1",
-                  "freehit": COMMENTARY + "freehit_1", "fifty": COMMENTARY + "fifty_1",
-                  "hundred": COMMENTARY + "hundred_1", "notout": COMMENTARY + "notout_1",
-                  "wide": COMMENTARY + "wide_1", "noball": COMMENTARY + "noball_1", "runOut": COMMENTARY + "runOut_1"}
+    # The commentator's own source, quieter than the player's default so the crowd and the bat are heard
+    # under him, as on a broadcast.
+    commentary = [{"type": "AudioSource", "volume": 0.35}, dict({"type": "comentarysounds"}, **commentary_slots())]
     return obj("Match", children=[
         obj("MatchController", comps=[controller, indicator, {"type": "TapControl"}, {"type": "SwipeTrail"}]),
         obj("Overlays", comps=[{"type": "Effects"}, {"type": "EffectHandler"}, {"type": "Banners"},
                                {"type": "CheerGirls"}]),
-        obj("Commentary", comps=[commentary]),
+        obj("Commentary", comps=commentary),
+        # The stands' roar at boundaries and wickets, on its own source over the ground's loop.
+        obj("Crowd", comps=[{"type": "CrowdSwell"}]),
     ])
 
 

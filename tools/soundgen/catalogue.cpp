@@ -17,6 +17,7 @@ const std::vector<CatalogueClip>& catalogueClips() {
       {"YOU_LOST", false, makeYouLost},
       {"YOUWIN_CROWD", false, makeYouWinCrowd},
       {"POWERUP_LOST", false, makePowerupLost},
+      {"STUMPS_BREAK", false, makeStumpsBreak},
   };
   return clips;
 }

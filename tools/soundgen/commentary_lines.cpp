@@ -1,75 +1,91 @@
 #include "commentary_lines.h"
 
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
 namespace crease::soundgen {
 
-const std::vector<CommentarySlot>& commentarySlots() {
-  static const std::vector<CommentarySlot> slots{
-      {"dotBall",
-       false,
-       Delivery::Calm,
-       {"Well bowled, no run there.", "Defended solidly, straight back to the bowler.",
-        "Dot ball. A good tight line.", "Beaten outside off! Nothing doing."}},
-      {"catchOut",
-       false,
-       Delivery::Excited,
-       {"Caught! Straight into the hands of the fielder.", "Up in the air, and taken! What a catch!",
-        "He's picked out the fielder, and he has to go."}},
-      {"Bowled",
-       false,
-       Delivery::Excited,
-       {"Bowled him! The stumps are all over the place!", "Clean bowled! Right through the gate.",
-        "That's crashed into the stumps. Timber!"}},
-      {"four",
-       false,
-       Delivery::Excited,
-       {"That's gone all the way for four!", "Cracking shot, racing away to the boundary!",
-        "Four runs! Beautifully timed.", "Through the gap and into the rope for four!"}},
-      {"six",
-       false,
-       Delivery::Excited,
-       {"Up, up and away, that's six!", "That's huge! Right into the crowd for six!",
-        "Out of the ground! Maximum!", "He's launched that one. Six more!"}},
-      {"oneRuns",
-       false,
-       Delivery::Calm,
-       {"Pushed away for a single.", "Quick single, well run.", "Just the one there."}},
-      {"twoRuns",
-       false,
-       Delivery::Lively,
-       {"They come back for two.", "Good running, that's a couple.", "Into the gap, and they'll get two."}},
-      {"threeruns",
-       false,
-       Delivery::Lively,
-       {"Great running, they've taken three!", "Three runs. Superb between the wickets."}},
-      {"Out",
-       false,
-       Delivery::Excited,
-       {"He's out! What a moment!", "That's out! The bowler is delighted.", "Gone! A big wicket, that."}},
-      {"MatchStart",
-       false,
-       Delivery::Lively,
-       {"Welcome to the match, the players are walking out.",
-        "A packed ground and a perfect day for cricket.",
-        "Hello and welcome. This promises to be a cracking contest."}},
-      {"End",
-       false,
-       Delivery::Lively,
-       {"And that's the end of the match. What a game!", "That's it, it's all over. Thanks for joining us.",
-        "The match is over. A great contest from both sides."}},
-      {"toss", true, Delivery::Calm, {"Time for the toss."}},
-      {"batsdisapointing",
-       true,
-       Delivery::Calm,
-       {"He's disappointed with that one. He'll want to forget it."}},
-      {"freehit", true, Delivery::Lively, {"Free hit coming up! The batsman can swing away."}},
-      {"fifty", true, Delivery::Excited, {"Fifty up! Raise the bat, a fine half century."}},
-      {"hundred", true, Delivery::Excited, {"A magnificent hundred! The crowd are on their feet!"}},
-      {"notout", true, Delivery::Lively, {"Not out! The umpire shakes his head."}},
-      {"wide", true, Delivery::Calm, {"That's a wide. Too far outside the line."}},
-      {"noball", true, Delivery::Lively, {"No ball! He's overstepped."}},
-      {"runOut", true, Delivery::Excited, {"Run out! Direct hit, and he's well short!"}},
-  };
-  return slots;
+namespace {
+
+using nlohmann::json;
+
+// Throws std::runtime_error naming what is wrong.
+int number(const json& j, const char* field, int fallback) {
+  const auto it = j.find(field);
+  if (it == j.end()) return fallback;
+  if (!it->is_number_integer()) throw std::runtime_error(fmt::format("'{}' must be a whole number", field));
+  return it->get<int>();
+}
+
+std::string text(const json& j, const char* field) {
+  const auto it = j.find(field);
+  if (it == j.end() || !it->is_string() || it->get<std::string>().empty())
+    throw std::runtime_error(fmt::format("'{}' must be a text", field));
+  return it->get<std::string>();
+}
+
+CommentaryScript parse(const json& doc) {
+  CommentaryScript script;
+  script.voice = text(doc, "voice");
+  std::map<std::string, Delivery> deliveries;
+  if (!doc.contains("deliveries") || !doc["deliveries"].is_object())
+    throw std::runtime_error("'deliveries' must be an object");
+  for (const auto& [name, d] : doc["deliveries"].items()) {
+    Delivery delivery;
+    delivery.wordsPerMinute = number(d, "wordsPerMinute", delivery.wordsPerMinute);
+    delivery.pitch = number(d, "pitch", delivery.pitch);
+    delivery.amplitude = number(d, "amplitude", delivery.amplitude);
+    delivery.wordGap = number(d, "wordGap", delivery.wordGap);
+    deliveries[name] = delivery;
+  }
+  if (!doc.contains("slots") || !doc["slots"].is_array()) throw std::runtime_error("'slots' must be a list");
+  for (const json& s : doc["slots"]) {
+    CommentarySlot slot;
+    slot.name = text(s, "name");
+    try {
+      slot.single = s.value("single", false);
+      const std::string delivery = text(s, "delivery");
+      const auto found = deliveries.find(delivery);
+      if (found == deliveries.end()) throw std::runtime_error("no delivery named '" + delivery + "'");
+      slot.delivery = found->second;
+      if (!s.contains("lines") || !s["lines"].is_array() || s["lines"].empty())
+        throw std::runtime_error("'lines' must be a list of texts");
+      for (const json& line : s["lines"]) {
+        if (!line.is_string() || line.get<std::string>().empty())
+          throw std::runtime_error("'lines' must be a list of texts");
+        slot.texts.push_back(line.get<std::string>());
+      }
+      if (slot.single && slot.texts.size() != 1) throw std::runtime_error("a single slot speaks one line");
+    } catch (const std::exception& e) {
+      throw std::runtime_error(fmt::format("slot {}: {}", slot.name, e.what()));
+    }
+    script.slots.push_back(std::move(slot));
+  }
+  return script;
+}
+
+}  // namespace
+
+std::optional<CommentaryScript> loadCommentaryScript(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = fmt::format("cannot read {}", file.string());
+    return std::nullopt;
+  }
+  const json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded()) {
+    error = fmt::format("{} is not JSON", file.string());
+    return std::nullopt;
+  }
+  try {
+    return parse(doc);
+  } catch (const std::exception& e) {
+    error = fmt::format("{}: {}", file.string(), e.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace crease::soundgen

@@ -86,6 +86,43 @@ Samples makeBallHit() {
   return out;
 }
 
+Samples makeStumpsBreak() {
+  Samples out(static_cast<size_t>(secondsToSamples(0.9f)), 0.0f);
+  Noise noise(404);
+  // Ash stumps are thicker and lower than the bat's blade: a hollow knock, then the bails ticking off and
+  // the stumps rattling against each other as they fall back.
+  constexpr Mode kStump[] = {
+      {620, 0.05f, 1.0f}, {940, 0.035f, 0.6f}, {1410, 0.02f, 0.35f}, {310, 0.07f, 0.4f}};
+  constexpr Mode kBail[] = {{2650, 0.018f, 0.5f}, {3900, 0.01f, 0.3f}};
+  struct Knock {
+    float at, gain;
+    const Mode* modes;
+    int count;
+  };
+  const Knock knocks[] = {{0.0f, 1.0f, kStump, 4},   {0.012f, 0.5f, kBail, 2}, {0.09f, 0.45f, kBail, 2},
+                          {0.16f, 0.35f, kStump, 4}, {0.23f, 0.3f, kBail, 2},  {0.31f, 0.22f, kStump, 4},
+                          {0.42f, 0.18f, kBail, 2},  {0.5f, 0.12f, kStump, 4}, {0.61f, 0.08f, kStump, 4}};
+  for (const Knock& k : knocks) {
+    // Every knock lands a little differently: detune its modes.
+    Mode modes[4];
+    const float detune = noise.uniform(0.94f, 1.06f);
+    for (int m = 0; m < k.count; ++m)
+      modes[m] = {k.modes[m].hz * detune, k.modes[m].tau, k.modes[m].gain * k.gain};
+    Samples knock(static_cast<size_t>(secondsToSamples(0.25f)), 0.0f);
+    addModes(knock, modes, k.count);
+    Biquad wood = Biquad::bandPass(1800.0f * detune, 1.5f);
+    for (size_t i = 0; i < knock.size(); ++i) {
+      const float t = static_cast<float>(i) / kRate;
+      knock[i] += 0.8f * k.gain * envAttackDecay(t, 0.0002f, 0.003f) * wood.process(noise.white());
+    }
+    mixInto(out, knock, secondsToSamples(k.at), 1.0f);
+  }
+  addRoom(out, 0.15f);
+  fadeEnds(out, 0.0f, 0.1f);
+  normalise(out, -3.0f);
+  return out;
+}
+
 Samples makeCrowdMedium() {
   CheerShape shape;
   shape.seconds = 3.0f;

@@ -1,5 +1,6 @@
 #pragma once
-// The one-shot clips of the sound catalogue: interface sounds, the bat, crowd cheers and result stingers.
+// The one-shot clips of the sound catalogue: interface sounds, the bat, the stumps, crowd cheers and result
+// stingers.
 
 #include "dsp.h"
 
@@ -7,6 +8,7 @@ namespace crease::soundgen {
 
 Samples makeButtonClick();
 Samples makeBallHit();
+Samples makeStumpsBreak();
 Samples makeCrowdMedium();
 Samples makeCrowdHigh();
 Samples makeYouWinCrowd();

@@ -1,15 +1,16 @@
 // crease_soundgen: makes every sound of Crease at build time, into the build's asset folder.
 //
-//   crease_soundgen OUTPUT_DIR           generate
+//   crease_soundgen OUTPUT_DIR SCRIPT    generate; SCRIPT is the commentator's script (JSON)
 //   crease_soundgen --check OUTPUT_DIR   measure what was generated (length, peak, RMS, loop joins)
 //
 // It writes, as 16-bit mono PCM WAV at 22050 Hz normalised to -3 dBFS:
 //   SOUNDS/<NAME>.wav for the sound catalogue: BUTTON_CLICK (a crisp pop), BALL_HIT (a woody bat "tock"),
-//     CROWD_MEDIUM and CROWD_HIGH (cheers with claps), INGAME_CROWD_MUSIC (a 20 s stadium loop: murmur,
+//     STUMPS_BREAK (a knock on the stumps, the bails ticking off), CROWD_MEDIUM and CROWD_HIGH (cheers
+//     with claps), INGAME_CROWD_MUSIC (a 20 s stadium loop: murmur,
 //     drum, trumpet chant, clapping), MAIN_MENU (a 30 s upbeat loop in D major), YOU_WIN and YOU_LOST
 //     (brass stingers), YOUWIN_CROWD (a long cheer with whistles) and POWERUP_LOST (a falling zap).
 //     Everything is synthesised from a fixed seed, so each build writes the same files.
-//   SOUNDS/Commentary/<slot>_<n>.wav, the commentator's lines spoken by espeak-ng over a faint crowd, and
+//   SOUNDS/Commentary/<slot>_<n>.wav, the script's lines spoken by espeak-ng over a faint crowd, and
 //     SOUNDS/Commentary/lines.json, the index of slots, resource paths and texts that fills the commentary
 //     player. Without espeak-ng the lines are left out with one warning and the index lists none.
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -27,6 +29,7 @@
 
 #include "catalogue.h"
 #include "clip_check.h"
+#include "commentary_lines.h"
 #include "voice_lines.h"
 #include "wav_file.h"
 
@@ -35,8 +38,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace crease::soundgen;
 
-int generate(const fs::path& outputDir) {
+int generate(const fs::path& outputDir, const fs::path& scriptFile) {
   const auto started = std::chrono::steady_clock::now();
+  std::string scriptError;
+  const std::optional<CommentaryScript> script = loadCommentaryScript(scriptFile, scriptError);
+  if (!script) {
+    fmt::print(stderr, "soundgen: {}\n", scriptError);
+    return 1;
+  }
   std::error_code ec;
   fs::create_directories(outputDir / "SOUNDS", ec);
   if (ec) {
@@ -46,7 +55,7 @@ int generate(const fs::path& outputDir) {
   // The speaker runs in its own processes; synthesis of the catalogue goes on meanwhile.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   VoiceReport voices;
-  std::thread speaking([&] { voices = makeVoiceLines(outputDir, cores); });
+  std::thread speaking([&] { voices = makeVoiceLines(outputDir, *script, cores); });
 
   // Each clip is independent; the longest (the stadium loop) takes about as long as all the rest.
   std::vector<std::future<std::string>> writing;
@@ -76,8 +85,8 @@ int generate(const fs::path& outputDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) != "--check") return generate(argv[1]);
   if (argc == 3 && std::string_view(argv[1]) == "--check") return checkClips(argv[2]) ? 0 : 1;
-  fmt::print(stderr, "usage: crease_soundgen OUTPUT_DIR | crease_soundgen --check OUTPUT_DIR\n");
+  if (argc == 3) return generate(argv[1], argv[2]);
+  fmt::print(stderr, "usage: crease_soundgen OUTPUT_DIR SCRIPT | crease_soundgen --check OUTPUT_DIR\n");
   return 2;
 }

@@ -23,24 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSpeaker = "espeak-ng";
-constexpr const char* kVoice = "en-gb+m3";
-
-struct Prosody {
-  const char* wordsPerMinute;
-  const char* pitch;
-};
-
-Prosody prosodyOf(Delivery delivery) {
-  switch (delivery) {
-    case Delivery::Calm:
-      return {"160", "42"};
-    case Delivery::Lively:
-      return {"170", "50"};
-    case Delivery::Excited:
-      return {"180", "60"};
-  }
-  return {"165", "45"};
-}
 
 struct PendingLine {
   std::string slot;
@@ -88,7 +70,7 @@ std::string resourcePath(const std::string& stem) {
 
 }  // namespace
 
-VoiceReport makeVoiceLines(const fs::path& outputDir, int parallel) {
+VoiceReport makeVoiceLines(const fs::path& outputDir, const CommentaryScript& script, int parallel) {
   VoiceReport report;
   const fs::path dir = outputDir / "SOUNDS" / "Commentary";
   std::error_code ec;
@@ -102,13 +84,15 @@ VoiceReport makeVoiceLines(const fs::path& outputDir, int parallel) {
 
   std::vector<PendingLine> lines;
   std::vector<Command> commands;
-  for (const CommentarySlot& slot : commentarySlots()) {
-    const Prosody prosody = prosodyOf(slot.delivery);
+  for (const CommentarySlot& slot : script.slots) {
+    const Delivery& d = slot.delivery;
     for (size_t n = 0; n < slot.texts.size(); ++n) {
-      PendingLine line{std::string(slot.name), fmt::format("{}_{}", slot.name, n + 1),
-                       std::string(slot.texts[n])};
-      commands.push_back({kSpeaker, "-v", kVoice, "-s", prosody.wordsPerMinute, "-p", prosody.pitch, "-w",
-                          (dir / (line.stem + ".speech.wav")).string(), line.text});
+      PendingLine line{slot.name, fmt::format("{}_{}", slot.name, n + 1), slot.texts[n]};
+      // "--" ends the options: a line is always spoken, never read as one.
+      commands.push_back({kSpeaker, "-v", script.voice, "-s", std::to_string(d.wordsPerMinute), "-p",
+                          std::to_string(d.pitch), "-a", std::to_string(d.amplitude), "-g",
+                          std::to_string(d.wordGap), "-w", (dir / (line.stem + ".speech.wav")).string(), "--",
+                          line.text});
       lines.push_back(std::move(line));
     }
   }
@@ -119,8 +103,8 @@ VoiceReport makeVoiceLines(const fs::path& outputDir, int parallel) {
 
   const Samples bed = run.programMissing ? Samples{} : crowdUnderVoice();
   nlohmann::ordered_json slots = nlohmann::ordered_json::object();
-  for (const CommentarySlot& slot : commentarySlots()) {
-    slots[std::string(slot.name)] = {{"single", slot.single}, {"lines", nlohmann::ordered_json::array()}};
+  for (const CommentarySlot& slot : script.slots) {
+    slots[slot.name] = {{"single", slot.single}, {"lines", nlohmann::ordered_json::array()}};
   }
   for (size_t i = 0; i < lines.size() && !run.programMissing; ++i) {
     const PendingLine& line = lines[i];

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "commentary_lines.h"
+
 namespace crease::soundgen {
 
 struct VoiceReport {
@@ -12,6 +14,7 @@ struct VoiceReport {
 
 // Writes SOUNDS/Commentary/<slot>_<n>.wav under `outputDir` and SOUNDS/Commentary/lines.json, which lists
 // the lines that were made. Runs up to `parallel` speaker processes at once.
-VoiceReport makeVoiceLines(const std::filesystem::path& outputDir, int parallel);
+VoiceReport makeVoiceLines(const std::filesystem::path& outputDir, const CommentaryScript& script,
+                           int parallel);
 
 }  // namespace crease::soundgen

@@ -7,14 +7,17 @@
 namespace crease::texgen3d {
 
 Image paintGrass() {
-  Image img(512, 512);
+  constexpr int S = 512, kClump = 8;  // clumps of blades, a whole number of them across the tile
+  Image img(S, S);
   const Rgb light = hex(0x68a743), dark = hex(0x4f8634);
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       // Two stripes with a soft edge where the mower turned.
       const float t =
           std::clamp((std::abs(static_cast<float>(x) - 255.5f) - 120.0f) / 16.0f + 0.5f, 0.0f, 1.0f);
-      const float blades = hash01(7, x, y) * 0.5f + fbm(11, x / 6.0f, y / 6.0f, 512 / 6, 2) * 0.5f;
+      const float clumps =
+          fbm(11, static_cast<float>(x) / kClump, static_cast<float>(y) / kClump, S / kClump, 2, S / kClump);
+      const float blades = hash01(7, x, y) * 0.5f + clumps * 0.5f;
       img.set(x, y, mix(dark, light, t) * (0.9f + 0.2f * blades));
     }
   img.grain(3, 0.18f, 64);

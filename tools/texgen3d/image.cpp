@@ -61,10 +61,14 @@ void Image::fillEllipse(float cx, float cy, float rx, float ry, Rgb c, float a) 
 }
 
 void Image::grain(uint32_t seed, float amount, float scale) {
-  const int period = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) / scale)));
+  const int periodX = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) / scale)));
+  const int periodY = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) / scale)));
+  const float cellX = static_cast<float>(width_) / static_cast<float>(periodX);
+  const float cellY = static_cast<float>(height_) / static_cast<float>(periodY);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
-      const float n = fbm(seed, static_cast<float>(x) / scale, static_cast<float>(y) / scale, period, 3);
+      const float n =
+          fbm(seed, static_cast<float>(x) / cellX, static_cast<float>(y) / cellY, periodX, 3, periodY);
       Rgb& p = px_[index(x, y)];
       p = p * (1 + amount * (n - 0.5f));
     }
@@ -92,25 +96,27 @@ float hash01(uint32_t seed, int a, int b) {
   return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-float noise(uint32_t seed, float x, float y, int period) {
+float noise(uint32_t seed, float x, float y, int period, int periodY) {
   const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
   const float fx = x - static_cast<float>(xi), fy = y - static_cast<float>(yi);
-  auto at = [&](int i, int j) { return hash01(seed, ((i % period) + period) % period, j); };
+  auto wrap = [](int v, int p) { return p > 0 ? ((v % p) + p) % p : v; };
+  auto at = [&](int i, int j) { return hash01(seed, wrap(i, period), wrap(j, periodY)); };
   const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
   const float a = at(xi, yi) + (at(xi + 1, yi) - at(xi, yi)) * sx;
   const float b = at(xi, yi + 1) + (at(xi + 1, yi + 1) - at(xi, yi + 1)) * sx;
   return a + (b - a) * sy;
 }
 
-float fbm(uint32_t seed, float x, float y, int period, int octaves) {
+float fbm(uint32_t seed, float x, float y, int period, int octaves, int periodY) {
   float sum = 0, weight = 0, amp = 1;
   for (int o = 0; o < octaves; ++o) {
-    sum += noise(seed + static_cast<uint32_t>(o) * 101u, x, y, period) * amp;
+    sum += noise(seed + static_cast<uint32_t>(o) * 101u, x, y, period, periodY) * amp;
     weight += amp;
     amp *= 0.5f;
     x *= 2;
     y *= 2;
     period *= 2;
+    periodY *= 2;
   }
   return sum / weight;
 }

@@ -30,7 +30,8 @@ class Image {
   void fillRect(float x0, float y0, float x1, float y1, Rgb c, float a = 1);
   // An antialiased ellipse about (cx, cy).
   void fillEllipse(float cx, float cy, float rx, float ry, Rgb c, float a = 1);
-  // Multiplies every pixel by 1 + amount * (noise - 0.5): the grain of cloth, grass or concrete.
+  // Multiplies every pixel by 1 + amount * (noise - 0.5): the grain of cloth, grass or concrete. The grain
+  // tiles both ways: its cells are sized so that a whole number of them spans the picture.
   void grain(uint32_t seed, float amount, float scale);
   bool writePng(const std::string& file) const;
 
@@ -40,10 +41,11 @@ class Image {
   std::vector<Rgb> px_;
 };
 
-// Value noise in 0..1, smooth, tiling every `period` units in x.
-float noise(uint32_t seed, float x, float y, int period);
-// Sums octaves of noise (0..1).
-float fbm(uint32_t seed, float x, float y, int period, int octaves);
+// Value noise in 0..1, smooth, tiling every `period` units in x and, when `periodY` is above 0, every
+// `periodY` units in y (a picture that tiles both ways needs both, or its edges meet in a seam).
+float noise(uint32_t seed, float x, float y, int period, int periodY = 0);
+// Sums octaves of noise (0..1); each octave doubles both periods, so the sum tiles as one octave does.
+float fbm(uint32_t seed, float x, float y, int period, int octaves, int periodY = 0);
 // A hash in 0..1 of integers.
 float hash01(uint32_t seed, int a, int b = 0);
 
