@@ -1,9 +1,13 @@
 #include "platform/kvstore.h"
 
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <cstring>
+#include <set>
 #include <system_error>
 
 #include "platform/kvstore_db.h"
@@ -19,8 +23,12 @@ struct KvStore::Impl {
   KvStoreDb::Changes pending;     // the changes since the last successful flush
   bool clearFirst = false;        // deleteAll was called since the last successful flush
   bool failing = false;           // a failed flush has been logged; quiet until one succeeds
+  bool readOnly = false;          // db reads the file and never writes it
+  std::set<std::string> urgentKeys;
+  bool urgentChange = false;  // an urgent key changed since the last successful flush
 
   void connect();
+  void openReadOnly(const std::string& why);
   void write(const std::string& key, Value value);
 };
 
@@ -72,6 +80,11 @@ fs::path moveAside(const fs::path& file, std::error_code& ec) {
   return target;
 }
 
+// access() also sees a read-only file system; a missing file is judged by its folder.
+bool writable(const fs::path& path) {
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
 bool sameValue(const KvStore::Value& a, const KvStore::Value& b) {
   if (a.index() != b.index()) return false;
   // By bits, so that -0 still replaces 0 and a NaN matches itself.
@@ -93,7 +106,18 @@ void KvStore::Impl::connect() {
   std::error_code ec;
   // A folder that cannot be made shows up below as a file that cannot be opened.
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  auto opened = KvStoreDb::open(file);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  // SQLite writes its log beside the file, so a file that can be written in a folder that cannot is
+  // read-only too. Such a profile is played with as it stands, never moved aside.
+  if (present(file) && (!writable(file) || !writable(folder))) {
+    openReadOnly(std::strerror(errno));
+    return;
+  }
+  auto opened = KvStoreDb::open(file, KvStoreDb::Access::ReadWrite);
+  if (!opened.db && opened.refusedWrite && present(file)) {
+    openReadOnly(opened.problem);
+    return;
+  }
   if (!opened.db && opened.fileAtFault && present(file)) {
     const fs::path target = moveAside(file, ec);
     if (target.empty()) {
@@ -103,7 +127,7 @@ void KvStore::Impl::connect() {
     }
     spdlog::warn("profile store {} {}; moved it to {} and started a fresh store", file.string(),
                  opened.problem, target.filename().string());
-    opened = KvStoreDb::open(file);
+    opened = KvStoreDb::open(file, KvStoreDb::Access::ReadWrite);
   }
   if (!opened.db) {
     spdlog::error("profile store {} {}; this session will not be saved", file.string(), opened.problem);
@@ -113,10 +137,29 @@ void KvStore::Impl::connect() {
   values = std::move(opened.rows);
 }
 
+void KvStore::Impl::openReadOnly(const std::string& why) {
+  auto opened = KvStoreDb::open(file, KvStoreDb::Access::ReadOnly);
+  if (!opened.db) {
+    spdlog::error(
+        "profile store {} cannot be written ({}) and {}; this session starts afresh and will not be "
+        "saved",
+        file.string(), why, opened.problem);
+    return;
+  }
+  spdlog::warn(
+      "profile store {} cannot be written ({}); playing with what it holds, but this session will "
+      "not be saved",
+      file.string(), why);
+  db = std::move(opened.db);
+  values = std::move(opened.rows);
+  readOnly = true;
+}
+
 void KvStore::Impl::write(const std::string& key, Value value) {
   // values is the file plus the pending changes, so a value it already holds needs no disk write.
   const auto it = values.find(key);
   if (it != values.end() && sameValue(it->second, value)) return;
+  if (urgentKeys.contains(key)) urgentChange = true;
   pending.insert_or_assign(key, value);
   values.insert_or_assign(key, std::move(value));
 }
@@ -128,6 +171,22 @@ std::unique_ptr<KvStore> KvStore::open(const fs::path& file) {
   auto impl = std::make_unique<Impl>();
   impl->file = file;
   if (!file.empty()) impl->connect();
+  return std::unique_ptr<KvStore>(new KvStore(std::move(impl)));
+}
+
+std::unique_ptr<KvStore> KvStore::openReadOnly(const fs::path& file, std::string& problem, bool& damaged) {
+  auto opened = KvStoreDb::open(file, KvStoreDb::Access::ReadOnly);
+  if (!opened.db) {
+    problem = opened.problem;
+    std::error_code ec;
+    damaged = present(file) && (opened.fileAtFault || !fs::is_regular_file(file, ec));
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->file = file;
+  impl->db = std::move(opened.db);
+  impl->values = std::move(opened.rows);
+  impl->readOnly = true;
   return std::unique_ptr<KvStore>(new KvStore(std::move(impl)));
 }
 
@@ -168,11 +227,15 @@ void KvStore::setString(const std::string& key, const std::string& value) {
 
 void KvStore::deleteKey(const std::string& key) {
   // A key missing from values is missing from the file too, or its delete is already pending.
-  if (impl_->values.erase(key) > 0) impl_->pending.insert_or_assign(key, std::nullopt);
+  if (impl_->values.erase(key) == 0) return;
+  impl_->pending.insert_or_assign(key, std::nullopt);
+  if (impl_->urgentKeys.contains(key)) impl_->urgentChange = true;
 }
 
 void KvStore::deleteAll() {
   if (impl_->values.empty() && impl_->pending.empty()) return;
+  for (const std::string& key : impl_->urgentKeys)
+    if (impl_->values.contains(key)) impl_->urgentChange = true;
   impl_->values.clear();
   impl_->pending.clear();
   impl_->clearFirst = true;
@@ -184,10 +247,12 @@ bool KvStore::flush() {
   if (s.file.empty()) {
     s.pending.clear();
     s.clearFirst = false;
+    s.urgentChange = false;
     return true;
   }
-  const std::string problem =
-      s.db ? s.db->write(s.clearFirst, s.pending) : "the file could not be used at start";
+  // Opening said once that this session will not be saved.
+  if (!saves()) return false;
+  const std::string problem = s.db->write(s.clearFirst, s.pending);
   if (!problem.empty()) {
     if (!s.failing) {
       spdlog::error("profile store {} could not be saved ({}); the changes are kept for the next flush",
@@ -200,11 +265,24 @@ bool KvStore::flush() {
   s.failing = false;
   s.pending.clear();
   s.clearFirst = false;
+  s.urgentChange = false;
   return true;
 }
 
 bool KvStore::hasUnflushedChanges() const {
   return impl_->clearFirst || !impl_->pending.empty();
+}
+
+bool KvStore::saves() const {
+  return impl_->file.empty() || (impl_->db && !impl_->readOnly);
+}
+
+void KvStore::flushChangesOf(const std::string& key) {
+  impl_->urgentKeys.insert(key);
+}
+
+bool KvStore::flushDue() const {
+  return impl_->urgentChange && saves();
 }
 
 std::vector<KvStore::Entry> KvStore::entries() const {

@@ -21,9 +21,15 @@ class KvStore {
   };
 
   // Opens (or creates) the store file. A file that cannot be opened or is corrupt is moved aside (to
-  // "<file>.corrupt-<n>") with a logged message and a fresh store is started; this never fails. An empty
-  // path gives a store that lives in memory only.
+  // "<file>.corrupt-<n>") with a logged message and a fresh store is started; this never fails. A file
+  // or folder that cannot be written gives a store that reads the file and saves nothing, said once in
+  // the log. An empty path gives a store that lives in memory only.
   static std::unique_ptr<KvStore> open(const std::filesystem::path& file);
+  // Opens an existing file only to read it: nothing is created, moved or written. nullptr, with the
+  // reason (worded to follow the file's name) in `problem`, when it cannot be read; `damaged` then says
+  // whether the file itself is at fault.
+  static std::unique_ptr<KvStore> openReadOnly(const std::filesystem::path& file, std::string& problem,
+                                               bool& damaged);
   ~KvStore();
   KvStore(const KvStore&) = delete;
   KvStore& operator=(const KvStore&) = delete;
@@ -46,6 +52,12 @@ class KvStore {
   // changes then stay buffered for the next flush.
   bool flush();
   bool hasUnflushedChanges() const;
+  // False when this session's changes cannot reach the file (it is read-only or could not be used).
+  bool saves() const;
+  // A change of this key makes a flush due, so that it reaches the disk at the end of its frame together
+  // with everything else written in that frame (the coin wallet is the player's money).
+  void flushChangesOf(const std::string& key);
+  bool flushDue() const;
   // Every key in key order, as the game reads them.
   std::vector<Entry> entries() const;
   const std::filesystem::path& file() const;

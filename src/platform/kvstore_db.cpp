@@ -38,17 +38,35 @@ void KvStoreDb::Deleter::operator()(sqlite3_stmt* statement) const {
 KvStoreDb::KvStoreDb(sqlite3* db) : db_(db) {}
 KvStoreDb::~KvStoreDb() = default;
 
-KvStoreDb::Opened KvStoreDb::open(const std::filesystem::path& file) {
+KvStoreDb::Opened KvStoreDb::open(const std::filesystem::path& file, Access access) {
+  if (access == Access::ReadWrite) return openWritable(file);
+  // "mode=ro" reads the file together with its log, which needs SQLite's shared index beside it; in a
+  // folder where that index cannot be made, the file is read as it stands ("immutable").
+  Opened opened = openReadOnly(file, "mode=ro");
+  if (opened.db) return opened;
+  Opened asItStands = openReadOnly(file, "mode=ro&immutable=1");
+  return asItStands.db ? std::move(asItStands) : std::move(opened);
+}
+
+std::unique_ptr<KvStoreDb> KvStoreDb::connect(const std::string& name, int flags, bool& ok) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   // The handle is owned even when the open failed: SQLite hands one back to report the error.
   auto db = std::unique_ptr<KvStoreDb>(new KvStoreDb(raw));
-  if (rc != SQLITE_OK) {
+  ok = rc == SQLITE_OK;
+  if (!ok) {
     db->keepError(rc);
-    return failed(std::move(db), "cannot be opened");
+    return db;
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return db;
+}
+
+KvStoreDb::Opened KvStoreDb::openWritable(const std::filesystem::path& file) {
+  bool ok = false;
+  auto db = connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ok);
+  if (!ok) return failed(std::move(db), "cannot be opened");
   // Until the file has passed its checks, closing must not delete its log: a file that fails them is
   // moved aside whole.
   db->keepLogOnClose(true);
@@ -57,11 +75,39 @@ KvStoreDb::Opened KvStoreDb::open(const std::filesystem::path& file) {
   if (!db->exec("PRAGMA journal_mode = WAL") || !db->exec("PRAGMA synchronous = FULL")) {
     return failed(std::move(db), "cannot be read");
   }
+  Opened opened = checkAndRead(std::move(db), Access::ReadWrite);
+  if (opened.db) {
+    if (!opened.db->prepareWrites()) return failed(std::move(opened.db), "cannot be read");
+    opened.db->keepLogOnClose(false);
+  }
+  return opened;
+}
+
+KvStoreDb::Opened KvStoreDb::openReadOnly(const std::filesystem::path& file, const char* uriParameters) {
+  // A URI path escapes the characters that would end it or start an escape.
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  uri += fmt::format("?{}", uriParameters);
+  bool ok = false;
+  auto db = connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ok);
+  if (!ok) return failed(std::move(db), "cannot be opened");
+  return checkAndRead(std::move(db), Access::ReadOnly);
+}
+
+KvStoreDb::Opened KvStoreDb::checkAndRead(std::unique_ptr<KvStoreDb> db, Access access) {
   if (!db->checkIntegrity()) return failed(std::move(db), "fails its integrity check");
-  if (!db->createOrCheckSchema()) return failed(std::move(db), "has a layout this game does not know");
+  bool hasTable = false;
+  if (!db->createOrCheckSchema(access, hasTable)) {
+    return failed(std::move(db), "has a layout this game does not know");
+  }
   Opened opened;
-  if (!db->readRows(opened.rows) || !db->prepareWrites()) return failed(std::move(db), "cannot be read");
-  db->keepLogOnClose(false);
+  if (hasTable && !db->readRows(opened.rows)) return failed(std::move(db), "cannot be read");
   opened.db = std::move(db);
   return opened;
 }
@@ -70,6 +116,7 @@ KvStoreDb::Opened KvStoreDb::failed(std::unique_ptr<KvStoreDb> db, const char* w
   Opened opened;
   opened.problem = fmt::format("{} ({})", what, db->error_);
   opened.fileAtFault = blamesTheFile(db->errorCode_);
+  opened.refusedWrite = (db->errorCode_ & 0xff) == SQLITE_READONLY;
   return opened;
 }
 
@@ -152,7 +199,8 @@ bool KvStoreDb::checkIntegrity() {
   return false;
 }
 
-bool KvStoreDb::createOrCheckSchema() {
+bool KvStoreDb::createOrCheckSchema(Access access, bool& hasTable) {
+  hasTable = true;
   int64_t version = 0;
   int64_t objects = 0;
   if (!queryInt("PRAGMA user_version", version) || !queryInt("SELECT count(*) FROM sqlite_master", objects)) {
@@ -160,6 +208,10 @@ bool KvStoreDb::createOrCheckSchema() {
   }
   // The columns of a known version are checked by the first read of the rows.
   if (version == kSchemaVersion) return true;
+  if (version == 0 && objects == 0 && access == Access::ReadOnly) {
+    hasTable = false;
+    return true;
+  }
   if (version == 0 && objects == 0) {
     // The value column has no declared type, so every value keeps the type it was written with.
     return exec("BEGIN") && exec("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value)") &&

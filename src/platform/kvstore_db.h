@@ -21,14 +21,17 @@ class KvStoreDb {
   // A key mapped to nothing is a delete.
   using Changes = std::map<std::string, std::optional<KvStore::Value>>;
 
+  enum class Access { ReadWrite, ReadOnly };
   struct Opened {
     std::unique_ptr<KvStoreDb> db;  // null when the file could not be used
     Rows rows;
-    std::string problem;       // why db is null, worded to follow the file's name
-    bool fileAtFault = false;  // the file itself is bad, not the disk, a lock or the memory
+    std::string problem;        // why db is null, worded to follow the file's name
+    bool fileAtFault = false;   // the file itself is bad, not the disk, a lock or the memory
+    bool refusedWrite = false;  // the file or its folder cannot be written
   };
-  // Opens or creates the file, checks it and reads every row.
-  static Opened open(const std::filesystem::path& file);
+  // ReadWrite opens or creates the file; ReadOnly opens an existing one and writes nothing, not even its
+  // logs. Either checks the file and reads every row.
+  static Opened open(const std::filesystem::path& file, Access access);
 
   ~KvStoreDb();
   KvStoreDb(const KvStoreDb&) = delete;
@@ -46,14 +49,21 @@ class KvStoreDb {
   using Statement = std::unique_ptr<sqlite3_stmt, Deleter>;
 
   explicit KvStoreDb(sqlite3* db);
+  // A connection, whose error is kept when `ok` is false.
+  static std::unique_ptr<KvStoreDb> connect(const std::string& name, int flags, bool& ok);
+  static Opened openWritable(const std::filesystem::path& file);
+  static Opened openReadOnly(const std::filesystem::path& file, const char* uriParameters);
   static Opened failed(std::unique_ptr<KvStoreDb> db, const char* what);
+  // Checks the file and reads it; a read-only one is never given the table it lacks.
+  static Opened checkAndRead(std::unique_ptr<KvStoreDb> db, Access access);
   // Each returns false and keeps SQLite's message in error_ when it fails.
   bool prepare(const char* sql, Statement& statement);
   bool run(sqlite3_stmt* statement);
   bool exec(const char* sql);
   bool queryInt(const char* sql, int64_t& result);
   bool checkIntegrity();
-  bool createOrCheckSchema();
+  // hasTable is false for an empty file opened read-only: it holds no keys.
+  bool createOrCheckSchema(Access access, bool& hasTable);
   bool readRows(Rows& rows);
   bool prepareWrites();
   bool bind(sqlite3_stmt* statement, int index, const std::string& text);

@@ -142,6 +142,7 @@ struct ClockState {
   int64_t anchorBoot = 0;  // boot-clock microseconds at the anchor
   int64_t testOffset = 0;
   bool opened = false;
+  bool saveFailed = false;  // said once; a read-only data folder refuses every save
 };
 ClockState& clk() {
   static ClockState s;
@@ -224,7 +225,8 @@ void SecureClock::save() {
     std::ofstream out(tmp, std::ios::trunc);
     out << j.dump();
     if (!out) {
-      spdlog::warn("clock state not saved");
+      if (!clk().saveFailed) spdlog::warn("clock state {} cannot be written; it is not saved", tmp);
+      clk().saveFailed = true;
       return;
     }
   }

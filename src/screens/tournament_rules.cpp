@@ -211,9 +211,18 @@ void GameManager::saveGroupTable() {
 }
 
 void GameManager::getGroupTableData() {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)] = prefs().getInt(cellKey(r, c));
+  // No tournament gets near two digits; a damaged cell is held to them, so the count can neither wrap
+  // round nor spill over its neighbour on the standings.
+  constexpr int kMostInACell = 99;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      const int stored = prefs().getInt(cellKey(r, c));
+      const int kept = std::clamp(stored, 0, kMostInACell);
+      if (kept != stored)
+        spdlog::warn("key {} holds {}, which no points table reaches; using {}", cellKey(r, c), stored, kept);
+      GroupTable[static_cast<size_t>(r)][static_cast<size_t>(c)] = kept;
+    }
+  }
 }
 
 }  // namespace crease

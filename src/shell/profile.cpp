@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine.h"
+#include "shell/coins.h"
 #include "shell/game_manager.h"
 #include "shell/prefs.h"
 #include "shell/timestamp.h"
@@ -13,6 +14,9 @@
 namespace crease {
 
 void GameManager::setGameData() {
+  // Coins are the player's money: a change reaches the disk at the end of its frame, together with
+  // everything else written in that frame (a bonus claim's day and timer with its coins).
+  prefs().flushChangesOf("TotalCoinsEarned");
   const bool firstRun = prefs().getInt("FirstLaunch") == 0;
   if (firstRun) {
     prefs().setInt("TempCurrentDate", -1);
@@ -58,7 +62,7 @@ void GameManager::buildTeamTables() {
 }
 
 void GameManager::updateTotalcoinsEarned(int coinsEarned) {
-  TotalCoinsEarned += coinsEarned;
+  TotalCoinsEarned = addCoins(TotalCoinsEarned, coinsEarned);
   SaveInGameData();
   prefs().setInt("TotalCoinsEarned", TotalCoinsEarned);
 }

@@ -9,6 +9,7 @@
 #include "match/in_game_controller.h"
 #include "platform/engine.h"
 #include "platform/shared_instance.h"
+#include "shell/coins.h"
 #include "shell/game_manager.h"
 #include "shell/prefs.h"
 #include "store/in_app_integration.h"
@@ -49,7 +50,7 @@ bool isBowlingItem(STORE id) {
 
 // Takes a price from the stored wallet and brings the game manager's field back in step with it.
 void charge(GameManager* gm, int price) {
-  const int left = prefs().getInt("TotalCoinsEarned") - price;
+  const int left = addCoins(prefs().getInt("TotalCoinsEarned"), -static_cast<int64_t>(price));
   prefs().setInt("TotalCoinsEarned", left);
   if (gm) gm->TotalCoinsEarned = left;
 }

@@ -1,10 +1,9 @@
 #include "platform/kvstore.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,10 +12,13 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
 #include <sstream>
+
+#include "support/log_capture.h"
 
 namespace crease {
 namespace {
@@ -43,28 +45,7 @@ class TempDir {
   fs::path path_;
 };
 
-// Sends spdlog's default logger into memory for the life of the object.
-class LogCapture {
- public:
-  LogCapture() : previous_(spdlog::default_logger()) {
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("kvstore-test", sink_));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  // The lines logged as warnings or errors.
-  std::vector<std::string> problems() const {
-    std::vector<std::string> lines;
-    for (const auto& message : sink_->last_raw()) {
-      if (message.level >= spdlog::level::warn)
-        lines.emplace_back(message.payload.data(), message.payload.size());
-    }
-    return lines;
-  }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ =
-      std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-  std::shared_ptr<spdlog::logger> previous_;
-};
+using testing::LogCapture;
 
 fs::path withSuffix(const fs::path& file, const std::string& suffix) {
   fs::path result = file;
@@ -156,7 +137,7 @@ const DefaultCase kDefaultCases[] = {
 };
 
 // Run on a store as written and on one read back from its file, where types must survive SQLite.
-class KvStoreDefaults : public testing::TestWithParam<bool> {};
+class KvStoreDefaults : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KvStoreDefaults, AbsentOrOtherTypeGivesTheDefault) {
   const bool reopened = GetParam();
@@ -179,7 +160,7 @@ TEST_P(KvStoreDefaults, AbsentOrOtherTypeGivesTheDefault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(KvStore, KvStoreDefaults, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(KvStore, KvStoreDefaults, ::testing::Values(false, true),
                          [](const auto& tested) { return tested.param ? "Reopened" : "InMemory"; });
 
 // --- Set, get, has and delete across a reopen ---
@@ -449,11 +430,155 @@ TEST(KvStoreCorruptTest, FullDiskAtOpenLeavesTheProfileInPlace) {
   EXPECT_EQ(KvStore::open(file)->getInt("TotalCoinsEarned"), 1500);
 }
 
+TEST(KvStoreCorruptTest, AReadOnlyOpenReportsADamagedFileAndTouchesNothing) {
+  for (const auto& c : kCorruptCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path() / "profile.db";
+    c.spoil(file);
+    const auto before = snapshot(file);
+    std::string problem;
+    bool damaged = false;
+    EXPECT_EQ(KvStore::openReadOnly(file, problem, damaged), nullptr);
+    EXPECT_TRUE(damaged) << problem;
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(snapshot(file), before);
+    EXPECT_FALSE(fs::exists(withSuffix(file, ".corrupt-1")));
+  }
+  TempDir dir;
+  const fs::path sound = dir.path() / "profile.db";
+  writeProfile(sound);
+  std::string problem;
+  bool damaged = false;
+  auto store = KvStore::openReadOnly(sound, problem, damaged);
+  ASSERT_NE(store, nullptr) << problem;
+  EXPECT_EQ(store->entries().size(), 400u);
+  EXPECT_FALSE(store->saves());
+  store->setInt("TotalCoinsEarned", 1);
+  EXPECT_FALSE(store->flush());
+  EXPECT_FALSE(KvStore::open(sound)->hasKey("TotalCoinsEarned"));
+}
+
+// --- A profile that cannot be written is played as it stands, and saves nothing ---
+
+// Runs `body` in a child process where file permissions hold (as root: as the user nobody) and returns
+// what it returned, so that the parent can check it.
+std::string inAChildWithoutRoot(const fs::path& folder, const std::function<std::string()>& body) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 &&
+        (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(2);
+    }
+    const std::string result = body();
+    const bool written =
+        write(pipeFds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+    _exit(written ? 0 : 3);
+  }
+  close(pipeFds[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return fmt::format("the child failed ({})", status);
+  return result;
+}
+
+struct ReadOnlyCase {
+  const char* name;
+  fs::perms folder, file;
+};
+
+TEST(KvStoreReadOnlyTest, AProfileThatCannotBeWrittenIsReadAndSaysOnceItSavesNothing) {
+  constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  constexpr fs::perms kFolder = fs::perms::owner_all, kFile = fs::perms::owner_read | fs::perms::owner_write;
+  const ReadOnlyCase cases[] = {
+      {"read-only folder", kReadOnly, kFile},
+      {"write-protected file", kFolder, fs::perms::owner_read},
+      {"both", kReadOnly, fs::perms::owner_read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path folder = dir.path() / "profile";
+    fs::create_directories(folder);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec);  // nobody may come in
+    const std::string seen = inAChildWithoutRoot(folder, [&] {
+      const fs::path file = folder / "profile.db";
+      {
+        auto store = KvStore::open(file);
+        store->setInt("TotalCoinsEarned", 5555);
+        if (!store->flush()) return std::string("the first flush failed");
+      }
+      fs::permissions(file, c.file);
+      fs::permissions(folder, c.folder);
+      std::vector<std::string> said;
+      int coins = 0;
+      bool saves = true, flushed = true;
+      {
+        LogCapture log;
+        auto store = KvStore::open(file);
+        coins = store->getInt("TotalCoinsEarned");
+        saves = store->saves();
+        store->setInt("TotalCoinsEarned", 1);
+        flushed = store->flush() || store->flush();
+        said = log.problems();
+      }
+      fs::permissions(folder, kFolder);
+      fs::permissions(file, kFile);
+      const int kept = KvStore::open(file)->getInt("TotalCoinsEarned");
+      const bool plain = said.size() == 1 && said[0].find("will not be saved") != std::string::npos &&
+                         said[0].find("kept for the next flush") == std::string::npos;
+      return fmt::format("coins {}, saves {}, flushed {}, said once {}, kept {}", coins, saves, flushed,
+                         plain, kept) +
+             (plain ? "" : fmt::format(" ({})", fmt::join(said, " | ")));
+    });
+    EXPECT_EQ(seen, "coins 5555, saves false, flushed false, said once true, kept 5555");
+  }
+}
+
+// --- A change of the coin wallet makes a flush due ---
+
+TEST(KvStoreTest, AChangeOfAWatchedKeyMakesAFlushDueUntilOneSucceeds) {
+  TempDir dir;
+  auto store = KvStore::open(dir.path() / "profile.db");
+  store->setInt("TotalCoinsEarned", 1000);
+  store->flushChangesOf("TotalCoinsEarned");
+  const struct {
+    const char* step;
+    void (*apply)(KvStore&);
+    bool due;
+  } steps[] = {
+      {"another key", [](KvStore& s) { s.setInt("Other", 1); }, false},
+      {"the same coins again", [](KvStore& s) { s.setInt("TotalCoinsEarned", 1000); }, false},
+      {"new coins", [](KvStore& s) { s.setInt("TotalCoinsEarned", 1200); }, true},
+      {"a flush", [](KvStore& s) { s.flush(); }, false},
+      {"the coins deleted", [](KvStore& s) { s.deleteKey("TotalCoinsEarned"); }, true},
+      {"a flush", [](KvStore& s) { s.flush(); }, false},
+      {"everything deleted, coins absent", [](KvStore& s) { s.deleteAll(); }, false},
+      {"coins again", [](KvStore& s) { s.setInt("TotalCoinsEarned", 5); }, true},
+  };
+  for (const auto& step : steps) {
+    step.apply(*store);
+    EXPECT_EQ(store->flushDue(), step.due) << step.step;
+  }
+  store->flush();
+  EXPECT_EQ(reopen(store)->getInt("TotalCoinsEarned"), 5);
+}
+
 // --- A flush the disk refuses keeps the changes ---
 
+// Each comes after the store opened: a file that cannot be written at the open makes a read-only store
+// (KvStoreReadOnlyTest).
 struct Refusal {
   const char* name;
-  bool beforeOpen;  // a connection opened before the refusal would still be allowed to write
   void (*refuse)(const fs::path& file);
   void (*allow)(const fs::path& file);  // none: the refusal lasts as long as the store's connection
 };
@@ -473,14 +598,8 @@ uintmax_t largestFile(const fs::path& file) {
 }
 
 const Refusal kRefusals[] = {
-    {"DiskFull", false, [](const fs::path& file) { limitFileSize(largestFile(file) + 64 * 1024); },
+    {"DiskFull", [](const fs::path& file) { limitFileSize(largestFile(file) + 64 * 1024); },
      [](const fs::path&) { limitFileSize(RLIM_INFINITY); }},
-    // SQLite opens a write-protected file read-only, and its companions are made read-only too.
-    {"WriteProtectedFile", true,
-     [](const fs::path& file) {
-       fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-     },
-     nullptr},
 };
 
 // Lifts the refusal at the end of the test even when an assertion stops it early.
@@ -501,12 +620,10 @@ class Refused {
   bool active_ = true;
 };
 
-class KvStoreRefusedFlush : public testing::TestWithParam<Refusal> {};
+class KvStoreRefusedFlush : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(KvStoreRefusedFlush, KeepsTheChangesAndTheFileAsItWas) {
   const Refusal& refusal = GetParam();
-  // Root writes through file permissions, so there a protected file cannot make a flush fail.
-  if (refusal.beforeOpen && geteuid() == 0) GTEST_SKIP() << "root ignores write protection";
   TempDir dir;
   const fs::path file = dir.path() / "profile.db";
   {
@@ -514,10 +631,9 @@ TEST_P(KvStoreRefusedFlush, KeepsTheChangesAndTheFileAsItWas) {
     store->setInt("TotalCoinsEarned", 1000);
     ASSERT_TRUE(store->flush());
   }
-  std::optional<Refused> refused;
-  if (refusal.beforeOpen) refused.emplace(refusal, file);
   auto store = KvStore::open(file);
-  if (!refusal.beforeOpen) refused.emplace(refusal, file);
+  std::optional<Refused> refused;
+  refused.emplace(refusal, file);
 
   // Far more than the refusal lets through, so a write would be cut off part of the way.
   store->setInt("TotalCoinsEarned", 1500);
@@ -543,7 +659,7 @@ TEST_P(KvStoreRefusedFlush, KeepsTheChangesAndTheFileAsItWas) {
   EXPECT_EQ(store->entries().size(), 1001u);
 }
 
-INSTANTIATE_TEST_SUITE_P(KvStore, KvStoreRefusedFlush, testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(KvStore, KvStoreRefusedFlush, ::testing::ValuesIn(kRefusals),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

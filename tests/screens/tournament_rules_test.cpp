@@ -161,6 +161,23 @@ TEST_F(TournamentRulesTest, TheStandingIsReadBackAtTheNextStart) {
   EXPECT_EQ(fresh.GroupTable[1][static_cast<int>(GT::POINTS)], 2);
 }
 
+TEST_F(TournamentRulesTest, ADamagedCellIsHeldToTwoDigitsSoAWinCannotWrapRoundOrSpillOver) {
+  const struct {
+    int stored, read;
+  } cases[] = {{4, 4}, {99, 99}, {2147483647, 99}, {-2147483648, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    prefs().setInt("GroupTable23", c.stored);  // the points of the third team
+    gm->getGroupTableData();
+    EXPECT_EQ(cell(2, GT::POINTS), c.read) << c.stored;
+  }
+  prefs().setInt("GroupTable23", 2147483647);
+  gm->getGroupTableData();
+  startAt(2, 0);  // the third team of group A wins its first match
+  result(true, false);
+  gm->setGroupTablePoints();
+  EXPECT_EQ(cell(2, GT::POINTS), 101) << "two points on top of the 99 kept, not a wrap round";
+}
+
 TEST_F(TournamentRulesTest, TheJumpToTheSemiFinal) {
   gm->setJumpToSemiFinal_From_Menu();
   EXPECT_EQ(prefs().getInt("playerTournamentRoundIndex"), 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/menu_fixture.h"
+#include "shell/coins.h"
 #include "shell/timestamp.h"
 
 namespace crease {
@@ -46,6 +47,25 @@ TEST_F(ProfileTest, CoinsEnterTheWalletAndTheStoreTogether) {
   gm->updateTotalcoinsEarned(200);
   EXPECT_EQ(gm->TotalCoinsEarned, 1200);
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 1200);
+}
+
+TEST_F(ProfileTest, CoinsStopAtTheCapAndNeverWrapRound) {
+  const struct {
+    int32_t wallet, earned, expected;
+  } cases[] = {
+      {1000, 200, 1200},
+      {9'999'900, 200, kMaxCoins},
+      {kMaxCoins, 1400, kMaxCoins},
+      {2'147'483'647, 200, 2'147'483'647},  // above the cap already: kept, not cut
+      {2'147'483'647, -100, 2'147'483'547},
+      {-2'147'483'600, -100, -2'147'483'648},
+  };
+  for (const auto& c : cases) {
+    gm->TotalCoinsEarned = c.wallet;
+    gm->updateTotalcoinsEarned(c.earned);
+    EXPECT_EQ(gm->TotalCoinsEarned, c.expected) << c.wallet << " + " << c.earned;
+    EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), c.expected) << c.wallet << " + " << c.earned;
+  }
 }
 
 TEST_F(ProfileTest, StringToBoolReadsTextFlags) {
