@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -16,6 +17,29 @@ namespace {
 
 constexpr double kTapLength = 0.05;
 constexpr double kSwipeStep = 1.0 / 60.0;
+constexpr size_t kExcerptLength = 60;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The start of a line as a message can show it: printable ASCII as it stands, any other byte as \xNN.
+std::string excerpt(const std::string& line) {
+  std::string out;
+  size_t used = 0;
+  for (; used < line.size() && out.size() < kExcerptLength; ++used) {
+    const auto c = static_cast<unsigned char>(line[used]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      out += fmt::format("\\x{:02x}", c);
+    }
+  }
+  if (used < line.size()) out += "...";
+  return out;
+}
+
+// One move a frame; a duration of whole frames (0.1 s) is not rounded up to one more by its last bit.
+int64_t swipeSteps(double duration) {
+  return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(duration / kSwipeStep - 1e-9)));
+}
 
 bool parseNumber(const std::string& s, double& out) {
   const char* b = s.data();
@@ -28,11 +52,11 @@ bool parseNumber(const std::string& s, double& out) {
 
 ParsedScript parseInputScript(const std::string& text) {
   ParsedScript out;
-  std::istringstream in(text);
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   int lineNo = 0;
   auto fail = [&](const std::string& why) {
-    out.error = ScriptError{lineNo, fmt::format("line {}: {}: \"{}\"", lineNo, why, raw)};
+    out.error = ScriptError{lineNo, fmt::format("line {}: {}: \"{}\"", lineNo, why, excerpt(raw))};
     out.events.clear();
     return out;
   };
@@ -46,8 +70,7 @@ ParsedScript parseInputScript(const std::string& text) {
     if (w.empty()) continue;
     if (w[0] != "at") return fail("expected 'at SECONDS ...'");
     double at = 0;
-    if (w.size() < 3 || !parseNumber(w[1], at) || at < 0)
-      return fail("expected a time in seconds after 'at'");
+    if (w.size() < 3 || !parseNumber(w[1], at) || at < 0) return fail("expected a time in seconds after 'at'");
     const std::string& verb = w[2];
     std::vector<double> nums;
     auto numbers = [&](size_t count) {
@@ -58,7 +81,7 @@ ParsedScript parseInputScript(const std::string& text) {
       return true;
     };
     auto add = [&](double t, ScriptEvent::Kind k, Vec2 p, std::string name = {}) {
-      out.events.push_back(ScriptEvent{t, k, p, std::move(name), lineNo});
+      out.events.push_back(ScriptEvent{t, k, p, std::move(name), lineNo, {}, 0});
     };
     if (verb == "tap") {
       if (!numbers(2)) return fail("tap needs X Y");
@@ -68,23 +91,15 @@ ParsedScript parseInputScript(const std::string& text) {
     } else if (verb == "press" || verb == "move" || verb == "release") {
       if (!numbers(2)) return fail(verb + " needs X Y");
       const Vec2 p(static_cast<float>(nums[0]), static_cast<float>(nums[1]));
-      add(at,
-          verb == "press"  ? ScriptEvent::Kind::Press
-          : verb == "move" ? ScriptEvent::Kind::Move
-                           : ScriptEvent::Kind::Release,
-          p);
+      add(at, verb == "press" ? ScriptEvent::Kind::Press
+                              : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Release, p);
     } else if (verb == "swipe") {
-      if (!numbers(5) || nums[4] <= 0) return fail("swipe needs X1 Y1 X2 Y2 DURATION (DURATION > 0)");
-      const Vec2 a(static_cast<float>(nums[0]), static_cast<float>(nums[1]));
-      const Vec2 b(static_cast<float>(nums[2]), static_cast<float>(nums[3]));
-      const double dur = nums[4];
-      add(at, ScriptEvent::Kind::Press, a);
-      const int steps = std::max(1, static_cast<int>(std::ceil(dur / kSwipeStep)));
-      for (int i = 1; i <= steps; ++i) {
-        const float f = static_cast<float>(i) / static_cast<float>(steps);
-        add(at + dur * f, ScriptEvent::Kind::Move, a + (b - a) * f);
-      }
-      add(at + dur, ScriptEvent::Kind::Release, b);
+      if (!numbers(5) || nums[4] <= 0 || nums[4] > kMaxSwipeSeconds)
+        return fail(fmt::format("swipe needs X1 Y1 X2 Y2 DURATION (more than 0, at most {} seconds)",
+                                kMaxSwipeSeconds));
+      add(at, ScriptEvent::Kind::Swipe, Vec2(static_cast<float>(nums[0]), static_cast<float>(nums[1])));
+      out.events.back().to = Vec2(static_cast<float>(nums[2]), static_cast<float>(nums[3]));
+      out.events.back().duration = nums[4];
     } else if (verb == "back") {
       if (w.size() != 3) return fail("back takes nothing more");
       add(at, ScriptEvent::Kind::Back, {});
@@ -108,12 +123,40 @@ ParsedScript parseInputScript(const std::string& text) {
   return out;
 }
 
+double scriptEnd(const std::vector<ScriptEvent>& events) {
+  double end = 0;
+  for (const ScriptEvent& e : events) end = std::max(end, e.at + e.duration);
+  return end;
+}
+
+double InputScriptPlayer::SwipeUnderWay::nextAt() const {
+  return swipe->at + swipe->duration * static_cast<double>(step + 1) / static_cast<double>(steps);
+}
+
 InputScriptPlayer::Due InputScriptPlayer::advance(double now, Vec2 screen) {
   Due due;
   const UiLayout layout = UiLayout::of(screen);
-  while (next_ < events_.size() && events_[next_].at <= now + 1e-9) {
+  const auto toScreen = [&](Vec2 units) { return layout.toScreen(units, UiEdge::Centre); };
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  for (;;) {
+    // The earliest due step; a swipe's move goes before a scripted event of the same time.
+    const auto swipe = std::min_element(swipes_.begin(), swipes_.end(),
+                                        [](const auto& a, const auto& b) { return a.nextAt() < b.nextAt(); });
+    const double swipeAt = swipe == swipes_.end() ? kNever : swipe->nextAt();
+    const double eventAt = next_ < events_.size() ? events_[next_].at : kNever;
+    if (std::min(swipeAt, eventAt) > now + 1e-9) break;
+    if (swipeAt <= eventAt) {
+      const ScriptEvent& s = *swipe->swipe;
+      const float f = static_cast<float>(++swipe->step) / static_cast<float>(swipe->steps);
+      Input::queuePointerMove(toScreen(s.pos + (s.to - s.pos) * f));
+      if (swipe->step == swipe->steps) {
+        Input::queuePointerUp(toScreen(s.to));
+        swipes_.erase(swipe);
+      }
+      continue;
+    }
     const ScriptEvent& e = events_[next_++];
-    const Vec2 px = layout.toScreen(e.pos, UiEdge::Centre);
+    const Vec2 px = toScreen(e.pos);
     switch (e.kind) {
       case ScriptEvent::Kind::Press:
         Input::queuePointerDown(px);
@@ -123,6 +166,10 @@ InputScriptPlayer::Due InputScriptPlayer::advance(double now, Vec2 screen) {
         break;
       case ScriptEvent::Kind::Release:
         Input::queuePointerUp(px);
+        break;
+      case ScriptEvent::Kind::Swipe:
+        Input::queuePointerDown(px);
+        swipes_.push_back({&e, 0, swipeSteps(e.duration)});
         break;
       case ScriptEvent::Kind::Back:
         Input::queueBackKey();

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <spdlog/spdlog.h>
+
 namespace crease {
 
 static std::vector<std::filesystem::path>& rootList() {
@@ -18,7 +20,28 @@ std::unordered_map<std::string, std::shared_ptr<Resource>>& Resources::cache() {
   return c;
 }
 
-std::filesystem::path Resources::resolve(const std::string& path, const std::vector<std::string>& extensions) {
+std::unordered_map<std::string, Resources::FileStamp>& Resources::failures() {
+  static std::unordered_map<std::string, FileStamp> f;
+  return f;
+}
+
+Resources::FileStamp Resources::stampOf(const std::filesystem::path& file) {
+  std::error_code ec;
+  return {file,
+          file.empty() ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec)};
+}
+
+void Resources::warnMissing(const char* kind, const std::string& path,
+                            const std::vector<std::string>& extensions) {
+  std::string folders;
+  for (const auto& root : rootList()) folders += (folders.empty() ? "" : ", ") + root.string();
+  spdlog::warn("{} {} is missing: no file {}{} in {}", kind, path, path,
+               extensions.empty() ? "" : extensions.front(),
+               folders.empty() ? "any content folder" : folders);
+}
+
+std::filesystem::path Resources::resolve(const std::string& path,
+                                         const std::vector<std::string>& extensions) {
   // A resource path never climbs out of its root.
   if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
   std::error_code ec;
@@ -44,7 +67,10 @@ size_t Resources::unloadUnused() {
   return n;
 }
 
-void Resources::clear() { cache().clear(); }
+void Resources::clear() {
+  cache().clear();
+  failures().clear();
+}
 
 std::shared_ptr<TextAsset> TextAsset::loadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -14,6 +14,9 @@ class Resource {
  public:
   virtual ~Resource() = default;
   const std::string& path() const { return path_; }
+  // A kind that names itself here ("picture") is warned about when one is missing; the others are
+  // reported by their callers, with more to say.
+  static constexpr const char* kKindName = nullptr;
 
  private:
   friend class Resources;
@@ -28,15 +31,25 @@ class Resources {
 
   // T provides: static std::vector<std::string> extensions(); static std::shared_ptr<T> loadFile(path).
   // Returns nullptr when the file is missing, unreadable or of another kind (also when cached as another
-  // kind). A failed load is not cached, so it is tried again next time.
+  // kind). A failed load is tried again only once its file has changed (turned up, or been written), so a
+  // missing or broken file is said once, when first asked for, not every time something draws or plays
+  // it: loadFile says what is wrong with a broken one, kinds with a kKindName are said missing here.
   template <class T>
   static std::shared_ptr<T> load(const std::string& path) {
     auto it = cache().find(path);
     if (it != cache().end()) return std::dynamic_pointer_cast<T>(it->second);
     const auto file = resolve(path, T::extensions());
-    if (file.empty()) return nullptr;
-    std::shared_ptr<T> r = T::loadFile(file);
-    if (!r) return nullptr;
+    const FileStamp stamp = stampOf(file);
+    const auto failed = failures().find(path);
+    if (failed != failures().end() && failed->second == stamp) return nullptr;
+    std::shared_ptr<T> r = file.empty() ? nullptr : T::loadFile(file);
+    if (!r) {
+      if (file.empty() && T::kKindName && failed == failures().end())
+        warnMissing(T::kKindName, path, T::extensions());
+      failures()[path] = stamp;
+      return nullptr;
+    }
+    if (failed != failures().end()) failures().erase(failed);
     r->path_ = path;
     cache()[path] = r;
     ++loadCount_;
@@ -57,7 +70,16 @@ class Resources {
   static void clear();
 
  private:
+  struct FileStamp {
+    std::filesystem::path file;  // empty: there was none
+    std::filesystem::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp stampOf(const std::filesystem::path& file);
   static std::unordered_map<std::string, std::shared_ptr<Resource>>& cache();
+  static std::unordered_map<std::string, FileStamp>& failures();
+  static void warnMissing(const char* kind, const std::string& path,
+                          const std::vector<std::string>& extensions);
   static inline size_t loadCount_ = 0;
 };
 

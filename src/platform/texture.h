@@ -14,6 +14,7 @@ namespace crease {
 
 class Texture : public Resource {
  public:
+  static constexpr const char* kKindName = "picture";
   static std::vector<std::string> extensions() { return {".ctex", ".png"}; }
   static std::shared_ptr<Texture> loadFile(const std::filesystem::path& file);
   // A texture made in memory (tests, render targets, procedural content); RGBA8, rows top to bottom.

@@ -18,6 +18,7 @@ class MixerDevice;
 
 class AudioClip : public Resource {
  public:
+  static constexpr const char* kKindName = "sound";
   static std::vector<std::string> extensions() { return {".wav", ".ogg"}; }
   static std::shared_ptr<AudioClip> loadFile(const std::filesystem::path& file);
 

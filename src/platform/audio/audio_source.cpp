@@ -68,8 +68,7 @@ void AudioSource::configure(const nlohmann::json& fields) {
   if (!(volume >= 0 && volume <= 1)) throw DataError("field 'volume' must be from 0 to 1");
   const std::string path = data::getString(fields, "clip", "");
   if (path.empty()) return;
-  clip_ = Resources::load<AudioClip>(path);
-  if (!clip_) spdlog::warn("sound '{}' not found; its source stays silent", path);
+  clip_ = Resources::load<AudioClip>(path);  // a missing or broken clip is said by the load
 }
 
 void AudioSource::copyFrom(const Component& other) {
