@@ -70,7 +70,10 @@ struct MenuFixture : ::testing::Test {
     go->addComponent<Store>();
     frame();  // start-up runs in the first frame, as in the game
   }
-  void TearDown() override { scene.reset(); }
+  void TearDown() override {
+    scene.reset();
+    Scheduler::instance().clear();  // routines still waiting: their owners are gone with the scene
+  }
   // Keys a test wants in the store before the game manager starts.
   virtual void prepareProfile() {}
 
