@@ -136,6 +136,10 @@ int runGame(int argc, char** argv) {
   game.firstScene = "MainMenu";
   game.registerComponents = registerGameComponents;
   game.fillReport = fillGameReport;
+  game.sceneLoadFailed = [](const std::string& scene) {
+    GameManager* gm = GameManager::SharedInstance();
+    return gm && gm->leaveFailedScene(scene);
+  };
   Engine engine(std::move(options), std::move(game));
   return engine.run();
 }

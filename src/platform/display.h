@@ -28,6 +28,9 @@ class Display {
   // Window: an SDL window with a GLES 3.0 context. Offscreen: SDL's offscreen driver with EGL, drawing
   // at the configured size. None: no SDL at all and a null renderer. nullptr with `error` set on failure.
   static std::unique_ptr<Display> create(const DisplayConfig& config, std::string* error);
+  // Shows a message the player must see before the game ends (a desktop dialog); does nothing where
+  // there is no desktop.
+  static void alert(const std::string& title, const std::string& message);
 
   // Feeds pointer, key and text events into Input.
   virtual DisplayEvents pollEvents() = 0;

@@ -2,9 +2,13 @@
 // to a window-less EGL context) for headless runs that write screenshots.
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <string>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/display.h"
@@ -19,6 +23,29 @@ namespace {
 bool envSet(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
+}
+
+// The GL driver's libraries stay loaded until the process ends instead of being unloaded with the last
+// context. Nothing changes for the game; a leak checker (the sanitizer build) then still sees what the
+// driver holds and can name the driver in its reports, where an unloaded one leaves nameless leaks.
+void keepGraphicsDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* driver : {"/dri/", "libEGL_mesa", "libGLX_mesa", "libgallium"}) {
+          if (name.find(driver) != std::string::npos)
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+std::string noDisplay(const std::string& why) {
+  return "no display to open a window on (" + why +
+         "). To play, start Crease in a desktop session. To look at it without a display, run it headless "
+         "with a script of 'at SECONDS shot NAME' lines: crease --headless --input script.txt --screenshot "
+         "shots (see README)";
 }
 
 // Window and offscreen displays share the event handling; offscreen simply gets none from the user.
@@ -65,17 +92,24 @@ class SdlDisplay final : public Display {
 bool SdlDisplay::openSdl(std::string* error) {
   const bool window = config_.mode == DisplayConfig::Mode::Window;
   if (window && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
-    *error = "no display found: start the game with --headless (see README)";
+    *error = noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
   }
   if (!window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    *error = window ? std::string("no display found (") + SDL_GetError() +
-                          "): start the game with --headless (see README)"
-                    : std::string("offscreen video: ") + SDL_GetError();
+    *error = window ? noDisplay(SDL_GetError()) : std::string("offscreen video: ") + SDL_GetError();
     return false;
   }
   videoUp_ = true;
+  // When no desktop answers, SDL falls back to drivers that show nothing; a window there would be an
+  // invisible game. Asked for by name (SDL_VIDEODRIVER), they are the user's choice.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (window && (driver == "offscreen" || driver == "dummy") && !envSet("SDL_VIDEODRIVER")) {
+    const char* display = std::getenv("DISPLAY");
+    *error = noDisplay(display && *display ? fmt::format("DISPLAY={} does not answer", display)
+                                           : "WAYLAND_DISPLAY does not answer");
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -132,6 +166,7 @@ std::unique_ptr<Display> SdlDisplay::create(const DisplayConfig& config, std::st
     if (error) *error = ok ? "the graphics driver has no OpenGL ES 3.0" : why;
     return nullptr;
   }
+  keepGraphicsDriverLoaded();
   return d;
 }
 
@@ -213,6 +248,10 @@ DisplayEvents SdlDisplay::pollEvents() {
 }
 
 }  // namespace
+
+void Display::alert(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 std::unique_ptr<Display> Display::create(const DisplayConfig& config, std::string* error) {
   if (config.mode == DisplayConfig::Mode::None) return createNullDisplay(config.width, config.height);

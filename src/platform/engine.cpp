@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/anim/anim_module.h"
@@ -17,6 +20,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render_components.h"
 #include "platform/device.h"
+#include "platform/duration_histogram.h"
 #include "platform/engine_modules.h"
 #include "platform/gui.h"
 #include "platform/input.h"
@@ -24,6 +28,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/services.h"
+#include "platform/stop_signals.h"
 #include "platform/time.h"
 
 namespace crease {
@@ -42,7 +47,7 @@ struct Engine::Loop {
   float physicsAccumulator = 0;
   Clock::time_point lastFrame;
   Clock::time_point startWall;
-  std::vector<double> logicMs, renderMs;
+  DurationHistogram logicMs, renderMs;
   double startupMs = -1;
   bool stop = false;
   std::vector<std::string> shotsDue;
@@ -88,37 +93,32 @@ static std::string valueJson(const KvStore::Value& v) {
 }
 
 int Engine::queryStore() {
-  namespace fs = std::filesystem;
-  const fs::path file = fs::path(options_.dataDir.empty() ? defaultDataDir() : options_.dataDir) / "profile.db";
-  // Queries only read: a copy of the file is opened, so nothing (not even a corrupt file) is touched.
-  std::error_code ec;
-  fs::path scratch;
+  const std::filesystem::path file =
+      std::filesystem::path(options_.dataDir.empty() ? defaultDataDir() : options_.dataDir) / "profile.db";
+  // Queries only read: the file is opened read-only, so nothing (not even a damaged file) is touched.
   std::unique_ptr<KvStore> store;
-  if (fs::exists(file, ec)) {
-    char tmpl[] = "/tmp/crease-query-XXXXXX";
-    if (const char* d = mkdtemp(tmpl)) {
-      scratch = d;
-      fs::copy_file(file, scratch / "profile.db", ec);
-      if (fs::exists(file.string() + "-wal")) fs::copy_file(file.string() + "-wal", scratch / "profile.db-wal", ec);
-      store = KvStore::open(scratch / "profile.db");
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    std::string problem;
+    bool damaged = false;
+    store = KvStore::openReadOnly(file, problem, damaged);
+    if (!store) {
+      std::cerr << "crease: profile store " << file.string() << (damaged ? " is damaged: it " : " ")
+                << problem << (damaged ? "; the game moves it aside and starts afresh at its next start" : "")
+                << "\n";
+      return kExitFailed;
     }
+  } else {
+    store = KvStore::open({});
   }
-  if (!store) store = KvStore::open({});
-  struct Cleanup {
-    fs::path dir;
-    ~Cleanup() {
-      std::error_code e;
-      if (!dir.empty()) fs::remove_all(dir, e);
-    }
-  } cleanup{scratch};
   if (!options_.getKey.empty()) {
     auto v = store->get(options_.getKey);
     if (!v) {
       std::cerr << "no such key: " << options_.getKey << "\n";
-      return 1;
+      return kExitNoSuchKey;
     }
     std::cout << valueJson(*v) << "\n";
-    return 0;
+    return kExitOk;
   }
   nlohmann::ordered_json all = nlohmann::ordered_json::object();
   for (const auto& e : store->entries()) {
@@ -127,10 +127,25 @@ int Engine::queryStore() {
     else all[e.key] = {{"type", "string"}, {"value", std::get<std::string>(e.value)}};
   }
   std::cout << all.dump(2) << "\n";
-  return 0;
+  return kExitOk;
+}
+
+// Empty, or why a report could not be written there: found out before the run, not after it.
+static std::string reportProblem(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, ec)) return "there is no folder " + folder.string();
+  const std::filesystem::path& written = std::filesystem::exists(file, ec) ? file : folder;
+  if (::access(written.c_str(), W_OK) != 0) return std::strerror(errno);
+  return {};
 }
 
 bool Engine::start(std::string* error) {
+  auto failed = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
   spdlog::set_level(options_.verbose ? spdlog::level::debug : spdlog::level::warn);
   Time::reset();
   Input::reset();
@@ -142,7 +157,27 @@ bool Engine::start(std::string* error) {
   const auto base = exeDir();
   Resources::setRoots({base / "assets", base / "data"});
 
+  // Bad input stops the run before anything is opened or written.
+  if (!options_.reportFile.empty()) {
+    if (const std::string why = reportProblem(options_.reportFile); !why.empty())
+      return failed(fmt::format("report {} cannot be written ({})", options_.reportFile, why));
+  }
+  if (!options_.inputFile.empty()) {
+    std::ifstream in(options_.inputFile, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    ParsedScript parsed = parseInputScript(ss.str());
+    if (parsed.error) return failed(options_.inputFile + ": " + parsed.error->message);
+    loop_->scriptEnd = scriptEnd(parsed.events);
+    loop_->script = std::make_unique<InputScriptPlayer>(std::move(parsed.events));
+  }
+
   const std::filesystem::path dataDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);  // a folder that cannot be made: the store says so
+  std::string busy;
+  lock_ = DataFolderLock::acquire(dataDir, &busy);
+  if (!lock_) return failed(busy);
   store_ = KvStore::open(dataDir / "profile.db");
   SecureClock::open(dataDir / "clock.json");
 
@@ -154,31 +189,15 @@ bool Engine::start(std::string* error) {
                                              : DisplayConfig::Mode::Offscreen;
   std::string why;
   display_ = Display::create(dc, &why);
-  if (!display_) {
-    if (error) *error = why;
-    return false;
-  }
+  if (!display_) return failed(why);
   const Vec2 sz = display_->size();
   Screen::setSize(static_cast<int>(sz.x), static_cast<int>(sz.y));
 
-  if (!options_.inputFile.empty()) {
-    std::ifstream in(options_.inputFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    ParsedScript parsed = parseInputScript(ss.str());
-    if (parsed.error) {
-      if (error) *error = options_.inputFile + ": " + parsed.error->message;
-      return false;
-    }
-    loop_->scriptEnd = parsed.events.empty() ? 0 : parsed.events.back().at;
-    loop_->script = std::make_unique<InputScriptPlayer>(std::move(parsed.events));
-  }
-  if (!options_.screenshotDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options_.screenshotDir, ec);
-  }
-  if (options_.frames) loop_->frameLimit = *options_.frames;
-  else if (options_.headless && !loop_->script && !options_.autoplay) loop_->frameLimit = 600;
+  if (!options_.screenshotDir.empty()) std::filesystem::create_directories(options_.screenshotDir, ec);
+  if (options_.frames)
+    loop_->frameLimit = *options_.frames;
+  else if (options_.headless && !loop_->script && !options_.autoplay)
+    loop_->frameLimit = 600;
 
   Audio::useDevice(!options_.headless);
   scene_ = std::make_unique<Scene>();
@@ -186,10 +205,23 @@ bool Engine::start(std::string* error) {
   registerRenderComponents();  // per scene: it also takes this scene's settings block (sky, fog, ambient)
   setViewerCamera(options_.camera);
   if (game_.registerComponents) game_.registerComponents();
+  // No first scene at all leaves the scene empty (tests build their own).
   const std::string first = options_.scene.empty() ? game_.firstScene : options_.scene;
-  scene_->loadSceneNow(first);
+  if (!first.empty()) scene_->loadSceneNow(first);
+  if (auto failure = scene_->takeLoadFailure())
+    return failed(fmt::format("scene '{}' cannot be loaded: {}", failure->scene, failure->why));
   loop_->startWall = loop_->lastFrame = Clock::now();
   return true;
+}
+
+void Engine::sceneLoadFailed(const Scene::LoadFailure& failure) {
+  const std::string message = fmt::format("scene '{}' cannot be loaded: {}", failure.scene, failure.why);
+  if (game_.sceneLoadFailed && game_.sceneLoadFailed(failure.scene)) {
+    spdlog::error("{}", message);
+    return;
+  }
+  failure_ = message;
+  loop_->stop = true;
 }
 
 void Engine::takeScreenshot(const std::string& name) {
@@ -288,12 +320,14 @@ bool Engine::runFrame() {
 
   // 12.
   scene_->endOfFrame();
+  if (auto failure = scene_->takeLoadFailure()) sceneLoadFailed(*failure);
+  if (store_->flushDue()) store_->flush();
 
   const auto t5 = Clock::now();
-  L.logicMs.push_back(std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2) + (t5 - t4)).count());
-  L.renderMs.push_back(std::chrono::duration<double, std::milli>((t2 - t1) + (t4 - t3)).count());
+  L.logicMs.add(std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2) + (t5 - t4)).count());
+  L.renderMs.add(std::chrono::duration<double, std::milli>((t2 - t1) + (t4 - t3)).count());
 
-  if (Device::quitRequested()) L.stop = true;
+  if (Device::quitRequested() || StopSignals::received() != 0) L.stop = true;
   if (L.frameLimit >= 0 && Time::frameCount() >= L.frameLimit) L.stop = true;
   if (options_.headless && !options_.frames) {
     if (L.script && L.script->finished() && Time::unscaledTime() > L.scriptEnd + 1.0 && !options_.autoplay)
@@ -303,15 +337,8 @@ bool Engine::runFrame() {
   return !L.stop;
 }
 
-static double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-  return v[i];
-}
-
-void Engine::writeReport() {
-  if (options_.reportFile.empty()) return;
+std::string Engine::writeReport() {
+  if (options_.reportFile.empty()) return {};
   Loop& L = *loop_;
   nlohmann::ordered_json j;
   j["frames"] = Time::frameCount();
@@ -323,14 +350,17 @@ void Engine::writeReport() {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   j["timing"] = {{"startup_ms", L.startupMs},
-                 {"logic_ms_p50", percentile(L.logicMs, 0.5)},
-                 {"logic_ms_p99", percentile(L.logicMs, 0.99)},
-                 {"render_ms_p50", percentile(L.renderMs, 0.5)},
-                 {"render_ms_p99", percentile(L.renderMs, 0.99)},
+                 {"logic_ms_p50", L.logicMs.percentile(0.5)},
+                 {"logic_ms_p99", L.logicMs.percentile(0.99)},
+                 {"render_ms_p50", L.renderMs.percentile(0.5)},
+                 {"render_ms_p99", L.renderMs.percentile(0.99)},
                  {"peak_rss_mb", static_cast<double>(ru.ru_maxrss) / 1024.0}};
   std::ofstream out(options_.reportFile, std::ios::trunc);
   out << j.dump(2) << "\n";
-  if (!out) spdlog::error("report {} could not be written", options_.reportFile);
+  out.close();
+  if (!out)
+    return fmt::format("report {} could not be written ({})", options_.reportFile, std::strerror(errno));
+  return {};
 }
 
 void Engine::shutdown() {
@@ -349,18 +379,38 @@ void Engine::shutdown() {
   display_.reset();
 }
 
+void Engine::fail(const std::string& message) const {
+  std::cerr << "crease: " << message << "\n";
+  // Started from a desktop, the game may have no terminal to read.
+  if (!options_.headless) Display::alert("Crease", message);
+}
+
+// Logs go to standard error, so that what the store queries print stays clean.
+static void logToStandardError() {
+  static const std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("crease");
+  spdlog::set_default_logger(logger);
+}
+
 int Engine::run() {
+  logToStandardError();
   if (!options_.getKey.empty() || options_.dumpStore) return queryStore();
+  StopSignals::install();
   std::string error;
   if (!start(&error)) {
-    std::cerr << "crease: " << error << "\n";
-    return 2;
+    shutdown();
+    fail(error);
+    return kExitFailed;
   }
   while (runFrame()) {
   }
-  writeReport();
+  const std::string reportError = writeReport();
   shutdown();
-  return 0;
+  if (!failure_.empty() || !reportError.empty()) {
+    fail(failure_.empty() ? reportError : failure_);
+    return kExitFailed;
+  }
+  if (const int signal = StopSignals::received()) return kExitSignalBase + signal;
+  return kExitOk;
 }
 
 }  // namespace crease

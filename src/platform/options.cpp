@@ -1,11 +1,39 @@
 #include "platform/options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 namespace crease {
+
+namespace {
+
+constexpr const char* kExitStatusHelp =
+    "Exit status:\n"
+    "  0        a normal end\n"
+    "  1        --get: the store holds no such key\n"
+    "  2        a bad or conflicting command-line argument\n"
+    "  3        the run could not go on: an input script, a scene or the store cannot be read, the\n"
+    "           report cannot be written, there is no display, or another Crease uses the data folder\n"
+    "  130/143  stopped by Ctrl+C (SIGINT) or SIGTERM, after saving the store and writing the report";
+
+// A whole number of at least 1 (frames, tournaments), said in words when the text is none.
+CLI::Validator wholeNumberFromOne(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        int64_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || value < 1)
+          return "expected a whole number of " + what + ", 1 or more; got '" + text + "'";
+        return {};
+      },
+      "N >= 1");
+}
+
+}  // namespace
 
 std::string defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/crease";
@@ -15,18 +43,18 @@ std::string defaultDataDir() {
 
 std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
   CLI::App app{"Crease: a limited-overs cricket game"};
-  app.add_flag("--headless", o.headless, "Run without a window (a simulated 60 fps clock, as fast as possible)");
+  app.footer(kExitStatusHelp);
+  app.add_flag("--headless", o.headless,
+               "Run without a window (a simulated 60 fps clock, as fast as possible)");
   int64_t frames = 0;
-  auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  auto* framesOpt =
+      app.add_option("--frames", frames, "Stop after N frames")->check(wholeNumberFromOne("frames"));
   uint64_t seed = 0;
   auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
   app.add_option("--data-dir", o.dataDir, "Folder of the profile store (default: the user's data folder)");
   std::string size;
   app.add_option("--size", size, "Screen size in pixels, WxH (default 960x640)");
   app.add_option("--input", o.inputFile, "Timed input script")->check(CLI::ExistingFile);
-  app.add_flag("--autoplay", o.autoplay, "The built-in test player plays the player's side");
-  app.add_option("--tournaments", o.tournaments, "With --autoplay: whole tournaments to play")
-      ->check(CLI::PositiveNumber);
   app.add_option("--screenshot", o.screenshotDir, "Folder for the screenshots an input script asks for");
   app.add_option("--report", o.reportFile, "Write a JSON report here at exit");
   app.add_option("--get", o.getKey, "Print the stored value of one key and exit");
@@ -34,10 +62,29 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
   app.add_option("--scene", o.scene, "Load this scene instead of the main menu (content viewer)");
   app.add_option("--camera", o.camera, "With --scene: render from this camera object");
   app.add_flag("-v,--verbose", o.verbose, "Log more");
+
+  // The built-in test player's flags are refused, and kept out of --help, until the player is built.
+  // The autoplay work replaces this block with the real options (o.autoplay, o.tournaments, ...).
+  std::vector<CLI::Option*> testPlayer;
+  testPlayer.push_back(app.add_flag("--autoplay")->group(""));
+  std::string ignored;
+  for (const char* name : {"--tournaments", "--overs", "--difficulty", "--team"})
+    testPlayer.push_back(app.add_option(name, ignored)->group(""));
+
   try {
     app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);  // --help
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    app.exit(e);
+    return kExitUsage;
+  }
+  for (const CLI::Option* option : testPlayer) {
+    if (option->count() == 0) continue;
+    std::cerr << "--" << option->get_lnames().front()
+              << ": the built-in test player is not part of this build yet; "
+              << "play a timed script with --input FILE instead (see README)\n";
+    return kExitUsage;
   }
   if (*framesOpt) o.frames = frames;
   if (*seedOpt) o.seed = seed;
@@ -47,14 +94,14 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     std::istringstream in(size);
     if (!(in >> w >> x >> h) || x != 'x' || w < 64 || h < 64 || w > 8192 || h > 8192 || !in.eof()) {
       std::cerr << "--size: expected WxH, e.g. 1920x1080 (64 to 8192 each), got '" << size << "'\n";
-      return 2;
+      return kExitUsage;
     }
     o.width = w;
     o.height = h;
   }
   if (!o.getKey.empty() && o.dumpStore) {
     std::cerr << "--get and --dump-store cannot be used together\n";
-    return 2;
+    return kExitUsage;
   }
   return std::nullopt;
 }

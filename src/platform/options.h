@@ -7,6 +7,15 @@
 
 namespace crease {
 
+// The exit statuses of the game, as `--help` lists them.
+enum ExitStatus : int {
+  kExitOk = 0,
+  kExitNoSuchKey = 1,  // --get: the store holds no such key
+  kExitUsage = 2,      // a bad or conflicting command-line argument
+  kExitFailed = 3,     // the run could not go on: a bad input file, a scene or store that cannot be read, ...
+  kExitSignalBase = 128,  // + the signal that stopped the run (130 for SIGINT, 143 for SIGTERM)
+};
+
 struct RunOptions {
   bool headless = false;
   std::optional<int64_t> frames;
@@ -26,7 +35,7 @@ struct RunOptions {
   bool verbose = false;
 };
 
-// Parses argv. On --help or a bad argument returns the exit code to use (message already printed).
+// Parses argv. On --help or a bad argument returns the exit status to use (message already printed).
 std::optional<int> parseOptions(int argc, char** argv, RunOptions& out);
 
 // The user's data folder: $XDG_DATA_HOME/crease or ~/.local/share/crease.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 #include "platform/gui.h"
 #include "platform/resources.h"
@@ -247,11 +247,17 @@ void Scene::endOfFrame() {
 
 bool Scene::loadScene(const std::string& sceneName) {
   if (!Resources::exists("scenes/" + sceneName, {".json"})) {
-    spdlog::error("scene '{}' not loaded: no such scene file", sceneName);
+    loadFailure_ = LoadFailure{sceneName, fmt::format("no such scene file scenes/{}.json", sceneName)};
     return false;
   }
   pendingScene_ = sceneName;
   return true;
+}
+
+std::optional<Scene::LoadFailure> Scene::takeLoadFailure() {
+  std::optional<LoadFailure> failure;
+  failure.swap(loadFailure_);
+  return failure;
 }
 
 bool Scene::loadSceneNow(const std::string& sceneName) {
@@ -270,7 +276,7 @@ void Scene::doLoad(const std::string& sceneName) {
     name_ = sceneName;
     buildFromJson(doc, "scenes/" + sceneName + ".json");
   } catch (const DataError& e) {
-    spdlog::error("scene '{}' not loaded: {}", sceneName, e.what());
+    loadFailure_ = LoadFailure{sceneName, e.what()};
     name_ = sceneName;
   }
 }

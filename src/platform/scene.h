@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -72,8 +73,15 @@ class Scene {
   // Scene loading: takes effect at the end of the frame. Returns false when no such scene file exists.
   bool loadScene(const std::string& sceneName);
   bool isLoading() const { return !pendingScene_.empty(); }
-  // Loads now (start-up, tests). Throws nothing; a bad file is logged and leaves an empty scene.
+  // Loads now (start-up, tests). Throws nothing; a bad file leaves an empty scene and a load failure.
   bool loadSceneNow(const std::string& sceneName);
+  // A scene that could not be loaded (a missing or bad file), with why; the engine takes it at the end
+  // of the frame and decides what happens next.
+  struct LoadFailure {
+    std::string scene;
+    std::string why;  // names the file, and the object and field when one is at fault
+  };
+  std::optional<LoadFailure> takeLoadFailure();
   // Builds objects from a scene document into the current scene (tests, tools). Throws DataError.
   void buildFromJson(const nlohmann::json& doc, const std::string& sourceName);
   void clear();
@@ -109,6 +117,7 @@ class Scene {
 
   std::string name_;
   std::string pendingScene_;
+  std::optional<LoadFailure> loadFailure_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; valid until end of frame removes them
   std::vector<Component*> pendingStart_;

@@ -66,6 +66,9 @@ class GameManager : public Component {
   void resetnormalPrefs(const std::string& append);
   // Returns to the menu scene after switching the menu-level state (no saving on the way).
   void loadMainMenuScene(GAME_STATE state);
+  // A scene that could not be loaded: a match scene leads back to the main menu with a word to the
+  // player (true); without the menu scene itself there is no way on (false).
+  bool leaveFailedScene(const std::string& LevelName);
 
   // --- match save and resume (match_save.cpp) ---
   void SaveData();

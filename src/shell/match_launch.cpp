@@ -9,6 +9,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
+#include "ui/notice.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -31,6 +32,15 @@ void GameManager::Loading() {
 void GameManager::loadMainMenuScene(GAME_STATE state) {
   GameStateHandler::SetCurrent_State_TO(state);
   Scene::current().loadScene("MainMenu");
+}
+
+bool GameManager::leaveFailedScene(const std::string& LevelName) {
+  if (LevelName == "MainMenu") return false;
+  isLoading = false;
+  setTimeScale(1);
+  Notice::show("The match could not load.\nA file of the game is\nmissing or damaged.");
+  loadMainMenuScene(GAME_STATE::MAIN_MENU);
+  return true;
 }
 
 void GameManager::ResetNormalMatchPrefs() {

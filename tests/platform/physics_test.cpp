@@ -498,7 +498,7 @@ TEST(PhysicsLoopTest, TimeScaleZeroFreezesTheBall) {
   RunOptions options;
   options.headless = true;
   options.dataDir = dir.string();
-  Engine engine(options, GameDefinition{"NoSuchScene", registerPhysicsComponents, {}, {}, {}});
+  Engine engine(options, GameDefinition{"", registerPhysicsComponents, {}, {}, {}, {}});
   std::string error;
   ASSERT_TRUE(engine.start(&error)) << error;
   engine.scene().buildFromJson(Json::parse(R"({"objects": [{"name": "Ball", "position": [0, 10, 0],

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -15,33 +17,82 @@ namespace crease::testing {
 
 namespace fs = std::filesystem;
 
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args) {
-  ProcessResult result;
-  int out[2];
-  if (::pipe(out) != 0) return result;
+namespace {
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// This process's environment with the changes applied.
+std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+  std::vector<std::string> all;
+  for (char** e = environ; *e; ++e) all.emplace_back(*e);
+  for (const std::string& change : changes) {
+    const std::string name = change.substr(0, change.find('='));
+    std::erase_if(all, [&](const std::string& e) { return e.substr(0, e.find('=')) == name; });
+    if (change.find('=') != std::string::npos) all.push_back(change);
+  }
+  return all;
+}
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& environment) {
+  // Output goes to files, so a child that prints much never waits for a reader.
+  static int children = 0;
+  const std::string stem = "crease-child-" + std::to_string(::getpid()) + "-" + std::to_string(children++);
+  out_ = fs::temp_directory_path() / (stem + ".out");
+  err_ = fs::temp_directory_path() / (stem + ".err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> all{program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  std::vector<std::string> env = environmentWith(environment);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  if (spawned == 0) {
-    char buf[4096];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-      result.output.append(buf, static_cast<size_t>(n));
-    int status = 0;
-    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0 && !waited_) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
   }
-  ::close(out[0]);
+  std::error_code ec;
+  fs::remove(out_, ec);
+  fs::remove(err_, ec);
+}
+
+void ChildProcess::signal(int signal) const {
+  if (pid_ > 0 && !waited_) ::kill(pid_, signal);
+}
+
+ProcessResult ChildProcess::wait() {
+  ProcessResult result;
+  if (pid_ <= 0 || waited_) return result;
+  int status = 0;
+  if (::waitpid(pid_, &status, 0) == pid_) {
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  }
+  waited_ = true;
+  result.output = readFile(out_);
+  result.errors = readFile(err_);
   return result;
+}
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment) {
+  return ChildProcess(program, args, environment).wait();
 }
 
 std::string HeadlessGame::binary() {
@@ -66,23 +117,58 @@ void HeadlessGame::freshProfile() {
   fs::create_directories(profile());
 }
 
-nlohmann::json HeadlessGame::play(const std::string& script, const std::vector<std::string>& extraArgs) {
-  const fs::path scriptFile = dir_ / ("script" + std::to_string(runs_) + ".txt");
-  const fs::path reportFile = dir_ / ("report" + std::to_string(runs_) + ".json");
-  ++runs_;
+std::vector<std::string> HeadlessGame::playArgs(const std::string& script, const fs::path& report) {
+  const fs::path scriptFile = dir_ / ("script" + std::to_string(runs_++) + ".txt");
   std::ofstream(scriptFile) << script;
-  std::vector<std::string> args{"--headless",        "--data-dir", profile().string(), "--input",
-                                scriptFile.string(), "--report",   reportFile.string()};
+  return {"--headless",        "--data-dir", profile().string(), "--input",
+          scriptFile.string(), "--report",   report.string()};
+}
+
+nlohmann::json HeadlessGame::play(const std::string& script, const std::vector<std::string>& extraArgs) {
+  const fs::path reportFile = dir_ / ("report" + std::to_string(runs_) + ".json");
+  std::vector<std::string> args = playArgs(script, reportFile);
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-  lastExit_ = runProcess(binary(), args).exitCode;
+  last_ = runProcess(program_, args);
   std::ifstream in(reportFile);
   return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
 }
 
 std::string HeadlessGame::get(const std::string& key) const {
-  ProcessResult r = runProcess(binary(), {"--data-dir", profile().string(), "--get", key});
+  ProcessResult r = runProcess(program_, {"--data-dir", profile().string(), "--get", key});
   while (!r.output.empty() && (r.output.back() == '\n' || r.output.back() == '\r')) r.output.pop_back();
   return r.exitCode == 0 ? r.output : "<absent>";
+}
+
+GameCopy::GameCopy(const fs::path& dir) : dir_(dir) {
+  const fs::path build = CREASE_BINARY_DIR;
+  fs::create_directories(dir_);
+  std::error_code ec;
+  // The binary finds its content beside itself, so it is linked in (a hard link keeps that folder).
+  fs::create_hard_link(build / "crease", dir_ / "crease", ec);
+  if (ec) fs::copy_file(build / "crease", dir_ / "crease");
+  for (const char* root : {"assets", "data"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(build / root)) {
+      const fs::path here = dir_ / fs::relative(entry.path(), build);
+      if (entry.is_directory()) {
+        fs::create_directories(here);
+      } else {
+        fs::create_symlink(entry.path(), here);
+      }
+    }
+  }
+}
+
+std::string GameCopy::original(const std::string& path) const {
+  return readFile(fs::path(CREASE_BINARY_DIR) / path);
+}
+
+void GameCopy::replace(const std::string& path, const std::string& bytes) {
+  remove(path);
+  std::ofstream(dir_ / path, std::ios::binary) << bytes;
+}
+
+void GameCopy::remove(const std::string& path) {
+  fs::remove(dir_ / path);
 }
 
 bool showsLabel(const nlohmann::json& report, const std::string& text) {

@@ -2,6 +2,8 @@
 // Runs the real game binary as a child process (an argument vector, no shell) against one profile
 // folder: scripted headless plays with their reports, and the store queries.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +14,33 @@ namespace crease::testing {
 
 struct ProcessResult {
   int exitCode = -1;   // the child's exit status; -1 when it could not start or was killed
+  int signal = 0;      // the signal that killed it, if one did
   std::string output;  // what it printed on standard output
+  std::string errors;  // and on standard error
 };
 
-// Starts `program` with `args`, waits for it and collects its standard output.
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args);
+// A child started at once; `environment` adds or replaces "NAME=VALUE" entries and removes "NAME" ones.
+class ChildProcess {
+ public:
+  ChildProcess(const std::string& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& environment = {});
+  ~ChildProcess();  // a child still running is killed
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void signal(int signal) const;
+  // Waits for the end and collects what it printed.
+  ProcessResult wait();
+
+ private:
+  pid_t pid_ = -1;
+  std::filesystem::path out_, err_;
+  bool waited_ = false;
+};
+
+// Starts `program` with `args`, waits for it and collects what it printed.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment = {});
 
 class HeadlessGame {
  public:
@@ -29,19 +53,41 @@ class HeadlessGame {
   // Plays a script against this game's profile (kept for the next play); returns the report, or null
   // when none was written. extraArgs go to the game as they are.
   nlohmann::json play(const std::string& script, const std::vector<std::string>& extraArgs = {});
+  // The arguments of such a play, for tests that start the child themselves; the script goes to a file.
+  std::vector<std::string> playArgs(const std::string& script, const std::filesystem::path& report);
   // The stored value as `--get` prints it, or "<absent>".
   std::string get(const std::string& key) const;
   void freshProfile();
+  // Plays with another build of the game (a GameCopy) from now on.
+  void useBinary(std::string program) { program_ = std::move(program); }
 
-  int lastExitCode() const { return lastExit_; }
+  int lastExitCode() const { return last_.exitCode; }
+  const std::string& lastErrors() const { return last_.errors; }
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path profile() const { return dir_ / "profile"; }
+  const std::string& program() const { return program_; }
   static std::string binary();
 
  private:
   std::filesystem::path dir_;
+  std::string program_ = binary();
   int runs_ = 0;
-  int lastExit_ = -1;
+  ProcessResult last_;
+};
+
+// The game's binary and content in a folder of their own, for tests that spoil a file of the game. Every
+// file is a link to the build's own until it is replaced or removed.
+class GameCopy {
+ public:
+  explicit GameCopy(const std::filesystem::path& dir);
+  std::string binary() const { return (dir_ / "crease").string(); }
+  // Paths below the binary's folder, such as "data/scenes/MainMenu.json".
+  std::string original(const std::string& path) const;
+  void replace(const std::string& path, const std::string& bytes);
+  void remove(const std::string& path);
+
+ private:
+  std::filesystem::path dir_;
 };
 
 // What the report's "gui" block says the last GUI pass showed.
