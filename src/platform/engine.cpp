@@ -387,8 +387,8 @@ void Engine::fail(const std::string& message) const {
 
 // Logs go to standard error, so that what the store queries print stays clean.
 static void logToStandardError() {
-  static const std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("crease");
-  spdlog::set_default_logger(logger);
+  spdlog::set_default_logger(
+      std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
 }
 
 int Engine::run() {

@@ -40,12 +40,20 @@ KvStoreDb::~KvStoreDb() = default;
 
 KvStoreDb::Opened KvStoreDb::open(const std::filesystem::path& file, Access access) {
   if (access == Access::ReadWrite) return openWritable(file);
-  // "mode=ro" reads the file together with its log, which needs SQLite's shared index beside it; in a
-  // folder where that index cannot be made, the file is read as it stands ("immutable").
-  Opened opened = openReadOnly(file, "mode=ro");
+  // A file with a log beside it (a game has it open, or was killed) is read together with the log
+  // ("mode=ro"), which makes SQLite's shared index beside them; one without a log is read as it stands
+  // ("immutable"), which writes nothing at all. Each is the other's fallback: a folder where the index
+  // cannot be made still gives the file as it stands.
+  std::filesystem::path log = file;
+  log += "-wal";
+  std::error_code ec;
+  const bool withLog = std::filesystem::exists(log, ec);
+  const char* first = withLog ? "mode=ro" : "mode=ro&immutable=1";
+  const char* second = withLog ? "mode=ro&immutable=1" : "mode=ro";
+  Opened opened = openReadOnly(file, first);
   if (opened.db) return opened;
-  Opened asItStands = openReadOnly(file, "mode=ro&immutable=1");
-  return asItStands.db ? std::move(asItStands) : std::move(opened);
+  Opened fallback = openReadOnly(file, second);
+  return fallback.db ? std::move(fallback) : std::move(opened);
 }
 
 std::unique_ptr<KvStoreDb> KvStoreDb::connect(const std::string& name, int flags, bool& ok) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "support/game_process.h"
 
@@ -76,6 +77,12 @@ TEST(CommandLine, HelpListsTheExitStatuses) {
 TEST(CommandLine, StoreQueriesReadWhatARunWroteAndChangeNothing) {
   HeadlessGame game;
   game.play("at 0.5 quit\n");
+  const auto files = [&] {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(game.profile())) names.insert(e.path().filename());
+    return names;
+  };
+  const auto before = files();
   EXPECT_EQ(game.get("TotalCoinsEarned"), "1000");
   EXPECT_EQ(game.get("NoSuchKey"), "<absent>");
   const auto dump = runProcess(HeadlessGame::binary(), {"--data-dir", game.profile().string(), "--dump-store"});
@@ -84,6 +91,7 @@ TEST(CommandLine, StoreQueriesReadWhatARunWroteAndChangeNothing) {
   ASSERT_TRUE(all.is_object());
   EXPECT_EQ(all["TotalCoinsEarned"]["type"], "int");
   EXPECT_EQ(all["TotalCoinsEarned"]["value"], 1000);
+  EXPECT_EQ(files(), before) << "not even SQLite's log or index is left beside the store";
   // A query of a folder with no profile creates nothing there.
   const auto empty = game.dir() / "nobody";
   EXPECT_EQ(runProcess(HeadlessGame::binary(), {"--data-dir", empty.string(), "--get", "X"}).exitCode, 1);
