@@ -10,6 +10,7 @@
 #include "shell/game_manager.h"
 #include "shell/prefs.h"
 #include "shell/timestamp.h"
+#include "ui/notice.h"
 
 namespace crease {
 
@@ -17,6 +18,9 @@ void GameManager::setGameData() {
   // Coins are the player's money: a change reaches the disk at the end of its frame, together with
   // everything else written in that frame (a bonus claim's day and timer with its coins).
   prefs().flushChangesOf("TotalCoinsEarned");
+  // A profile that cannot be written is played as it stands; the player is told once, at the start.
+  if (!prefs().saves())
+    Notice::show("Your profile is read-only:\nwhat you win or change now\nwill not be kept.");
   const bool firstRun = prefs().getInt("FirstLaunch") == 0;
   if (firstRun) {
     prefs().setInt("TempCurrentDate", -1);
