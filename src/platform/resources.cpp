@@ -33,10 +33,10 @@ Resources::FileStamp Resources::stampOf(const std::filesystem::path& file) {
 
 void Resources::warnMissing(const char* kind, const std::string& path,
                             const std::vector<std::string>& extensions) {
-  std::string folders;
+  std::string files, folders;
+  for (const auto& extension : extensions) files += (files.empty() ? "" : " or ") + path + extension;
   for (const auto& root : rootList()) folders += (folders.empty() ? "" : ", ") + root.string();
-  spdlog::warn("{} {} is missing: no file {}{} in {}", kind, path, path,
-               extensions.empty() ? "" : extensions.front(),
+  spdlog::warn("{} {} is missing: no file {} in {}", kind, path, files,
                folders.empty() ? "any content folder" : folders);
 }
 

@@ -85,15 +85,16 @@ TEST(BrokenContent, AMatchSceneThatCannotLoadLeadsBackToTheMenuWithAWordWhy) {
 TEST(BrokenContent, AMissingOrBrokenPictureOrSoundIsSaidOnce) {
   HeadlessGame game;
   GameCopy copy(game.dir() / "game");
+  copy.remove("assets/TEXTURES/WC_BTN_DAILY_BONUS_CLAIM_NORMAL.ctex");
   copy.remove("assets/TEXTURES/WC_BTN_DAILY_BONUS_CLAIM_NORMAL.png");
-  copy.replace("assets/TEXTURES/WC_TEX_DAILY_BONUS_BG.png", "no picture");
+  copy.replace("assets/TEXTURES/WC_TEX_DAILY_BONUS_BG.ctex", "no picture");
   copy.replace("assets/SOUNDS/MAIN_MENU.wav", "RIFF");
   game.useBinary(copy.binary());
   game.play("at 0.5 tap 699 412\nat 4 quit\n");
   const std::string& said = game.lastErrors();
   for (const char* part :
        {"picture TEXTURES/WC_BTN_DAILY_BONUS_CLAIM_NORMAL is missing",
-        "WC_TEX_DAILY_BONUS_BG.png is not a readable PNG", "MAIN_MENU.wav is not readable"})
+        "WC_TEX_DAILY_BONUS_BG.ctex is not a whole texture file", "MAIN_MENU.wav is not readable"})
     EXPECT_EQ(count(said, part), 1u) << part << " in:\n" << said;
   EXPECT_EQ(game.get("TotalCoinsEarned"), "1200") << "the invisible button still claims";
 }
