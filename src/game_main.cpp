@@ -18,6 +18,7 @@
 #include "platform/audio/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/frame.h"
 #include "platform/gui.h"
 #include "platform/scene_data.h"
 #include "platform/ui_layout.h"
@@ -33,7 +34,9 @@
 #include "store/ad_manager_hub.h"
 #include "store/in_app_integration.h"
 #include "store/store.h"
+#include "ui/image_textures.h"
 #include "ui/sprite_gui_loading.h"
+#include "ui/ui.h"
 
 namespace crease {
 
@@ -115,6 +118,17 @@ void registerGameComponents() {
   ComponentRegistry::add<Toss_Coin>("Toss_Coin");
   ComponentRegistry::add<comentarysounds>("comentarysounds");
   ComponentRegistry::add<CrowdSwell>("CrowdSwell");
+}
+
+void resetGameStatics() {
+  resetEngineStatics();
+  GameStateHandler::reset();
+  ui::reset();
+  ImageTextures::ReleaseAllImages();
+  MatchReport::reset();
+  Fielder::fieldingActivated = false;
+  Fielder::MoveBowlerTowardBall = false;
+  Effects::is6 = false;
 }
 
 void fillGameReport(nlohmann::json& report) {

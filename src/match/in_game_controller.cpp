@@ -4,6 +4,7 @@
 
 #include "audio/my_sound_manager.h"
 #include "match/match_keys.h"
+#include "match/match_save.h"
 #include "overlays/banners.h"
 #include "overlays/effects.h"
 #include "platform/scene_data.h"
@@ -173,6 +174,7 @@ void InGamecontroller::clearEffect() {
 
 void InGamecontroller::endInnings() {
   record.closeInnings(CurrentMatchRuns, WicketCount, NoOfOversDone, goodBallCnt, TotalGameExtras);
+  spendInningsPowerUps();
   GameStateHandler::SetCurrent_State_TO(GAME_STATE::INNINGS_END);
   setCurrentInGameStateTo(INGAME_STATES::INNING_END);
 }
@@ -187,6 +189,8 @@ void InGamecontroller::awardCoins(int coins) {
 
 void InGamecontroller::publishResult() {
   record.closeInnings(CurrentMatchRuns, WicketCount, NoOfOversDone, goodBallCnt, TotalGameExtras);
+  spendInningsPowerUps();
+  MatchSave::matchDecided(*this);
   shareWithGameManager();
   GameManager* gm = GameManager::SharedInstance();
   if (!gm) return;

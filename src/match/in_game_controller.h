@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,21 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
 
   // --- save and resume (Part 5.5) ---
   void SaveIngameMatchPrefs();
+  // The save after a completed ball (the pitch view, a dismissal): everything, copied into the checkpoint
+  // a resume starts from, and on the disk at once.
+  void saveBall();
+
+  // --- premium power-ups (premium_power_ups.cpp) ---
+  // The activation screen comes up on the ground view and the pitch views while a ready power-up can be
+  // activated there; once the player closed it, only for a power-up it did not offer then.
+  void offerPremiumPowerUps();
+  bool premiumScreenShowing() const;
+  // Drawn by the match display over the match, which does not react beneath it.
+  void drawPremiumScreen();
+  // Before the next ball: the ten runs, the extra over and the extra batsman of the activated ones.
+  void applyPremiumPowerUps();
+  // The innings they lengthened is over: the extra over and the extra batsman are used up.
+  void spendInningsPowerUps();
 
   // --- control fields (Part 5.1) ---
   INGAME_STATES currentState = INGAME_STATES::NONE;
@@ -164,6 +180,14 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
 
   // The innings as the run report lists them.
   MatchRecord record;
+  // A resumed over's start (the score model's RunsAtStartOfOver and the bowler's runs then), put back
+  // once the bowler is set again, so his runs and maidens count the whole over.
+  struct OverStart {
+    int runs = 0, bowlerRuns = 0;
+  };
+  std::optional<OverStart> resumedOverStart;
+  // The premium power-ups the activation screen offered when the player closed it (bit per power-up).
+  unsigned premiumDeclined = 0;
 
   // --- lifecycle ---
   void configure(const nlohmann::json& fields) override;
@@ -222,6 +246,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   void enterInningEnd();
   void enterMatchEnd();
   void enterTutorial(bool batting);
+  void setResumedBowler();
   // The tap-to-play test of the pitch view.
   bool tapToPlayTapped() const;
   void startDelivery();

@@ -199,11 +199,10 @@ void InGamecontroller::enterSaveDataGameMode() {
   GameManager* gm = GameManager::SharedInstance();
   if (gm) gm->selectBowler = gm->selectBatsman = true;
   stopCharacterClips();
-  if (gm && WicketCount <= 9 && NoOfOversDone < TotalOversToPlay) {
+  if (gm && WicketCount < allOutWickets() && NoOfOversDone < oversInInnings()) {
     if (isStrikerDismissed(*gm, isPlayerBatting)) {
       GameStateHandler::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
-      if (!gm->OverChange)
-        if (BowlerScript* b = BowlerScript::SharedInstance()) b->SetBowlerDetailsObject();
+      if (!gm->OverChange) setResumedBowler();
       return;
     }
     if (gm->OverChange) {
@@ -218,8 +217,20 @@ void InGamecontroller::enterSaveDataGameMode() {
     return;
   }
   if (BatsmanScript* b = BatsmanScript::SharedInstance()) b->setBatsManDetailsObject();
-  if (BowlerScript* b = BowlerScript::SharedInstance()) b->SetBowlerDetailsObject();
+  setResumedBowler();
   setCurrentInGameStateTo(S::SHOW_PITCH);
+}
+
+// The resumed over's bowler, with the over's start as it was saved: his runs and a maiden count the
+// balls of the over bowled before the break too.
+void InGamecontroller::setResumedBowler() {
+  BowlerScript* b = BowlerScript::SharedInstance();
+  if (!b) return;
+  b->SetBowlerDetailsObject();
+  if (!resumedOverStart || !b->BowlerObject) return;
+  RunsAtStartOfOver = resumedOverStart->runs;
+  b->bowlerRunsAtStartOfOver = resumedOverStart->bowlerRuns;
+  resumedOverStart.reset();
 }
 
 void InGamecontroller::enterShowEntireGroundView() {
@@ -231,6 +242,7 @@ void InGamecontroller::enterShowEntireGroundView() {
   crowdMusic();
   if (comentarysounds* c = comentarysounds::source()) c->MatchStartftn();
   isDisplayHud = false;
+  offerPremiumPowerUps();  // the won toss is activated here, before the toss
 }
 
 void InGamecontroller::enterShowPitch() {
@@ -255,7 +267,7 @@ void InGamecontroller::enterShowPitch() {
   if (isResetFreeHitFlag) isFreeHit = false;
   if (bowlerHasRecord()) setOverDetails();  // the completed over is counted here
   resetPlayers();
-  SaveIngameMatchPrefs();
+  saveBall();  // the last ball is complete: this is where a resume starts
   CheckGameStatus();
   resetPowerUps();
   crowdMusic();
@@ -266,6 +278,7 @@ void InGamecontroller::enterShowPitch() {
   const GameManager* gm = GameManager::SharedInstance();
   if (!(gm && gm->isFunMode) && !batsmanIsIdleStand()) batsmanTo(BATSMAN_STATES::IDLE_STAND);
   cameraTo(CAMERA_TYPES::SHOW_PITCH);
+  if (currentState == S::SHOW_PITCH) offerPremiumPowerUps();
 }
 
 void InGamecontroller::enterTossScreen() {
@@ -364,15 +377,15 @@ void InGamecontroller::enterExitGround() {
   isDisplayHud = false;
   showBottomBanner();
   if (bowlerHasRecord()) setOverDetails();
+  saveBall();  // the dismissal ends the ball: a resume starts with the next batsman
   banner(BANNERS::BANNER_BATSMAN_DETAILS);
   const BatsmanScript* b = BatsmanScript::SharedInstance();
   effect(b && b->BatsmanObject && b->BatsmanObject->BatsmanRuns == 0 ? EFFECTS::DUCK_ANIMATION
                                                                      : EFFECTS::NONE);
   if (GameManager* gm = GameManager::SharedInstance())
     gm->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
-  const bool chaseDone = inningChange && CurrentMatchRuns >= TargetRuns;
-  if (NoOfOversDone >= TotalOversToPlay || WicketCount > 9 || chaseDone) {
-    if (chaseDone) MatchEnd = false;
+  if (inningsOver()) {
+    if (inningChange && CurrentMatchRuns >= TargetRuns) MatchEnd = false;
     CheckGameStatus();
   }
   crowdMusic();

@@ -56,6 +56,30 @@ inline constexpr std::string_view PlayerCount = "PlayerCount";
 inline constexpr std::string_view OpponentCount = "OpponentCount";
 inline constexpr std::string_view playerRecord = "player";      // + PlayerId
 inline constexpr std::string_view opponentRecord = "opponent";  // + PlayerId
+// The match's own additions to the save (each only as its "SET" copy): what the premium power-ups add to
+// the innings, the over's start for the bowler's figures, the report's record of both innings, and the
+// copy of the whole save at the last completed ball (MatchCheckpoint).
+inline constexpr std::string_view ExtraOvers = "ExtraOvers";
+inline constexpr std::string_view ExtraWickets = "ExtraWickets";
+inline constexpr std::string_view RunsAtStartOfOver = "RunsAtStartOfOver";
+inline constexpr std::string_view BowlerRunsAtStartOfOver = "BowlerRunsAtStartOfOver";
+inline constexpr std::string_view MatchRecord = "MatchRecord";
+inline constexpr std::string_view MatchCheckpoint = "MatchCheckpoint";
+
+// Every name above that holds a part of the unfinished match (with its "SET" copy, where it has one),
+// but the per-delivery entries and the squads' records, which go by number.
+inline constexpr std::string_view kSavedNames[] = {
+    isPlayerBatting, isBattingOnly,     isBowlingOnly,         isBattingBowling,
+    GroundIndex,     TotalOversToPlay,  CurrentMatchRuns,      TargetRuns,
+    WicketCount,     TotalWicketCount,  TotalGameExtras,       NoOfOversDone,
+    goodBallCnt,     NoOfBallsThrown,   inningChange,          OverExtras,
+    RunRate,         runsRequireToWin,  ballsRemaining,        BallsTypeListCount,
+    isBatsManOut,    MatchEnd,          TournamentWicketCount, OverChange,
+    playerTeamIndex, opponentTeamIndex, DifficultyIndexSaved,  BatsmanIndex,
+    RunnerIndex,     BowlerIndex,       PlayerCount,           OpponentCount,
+    ExtraOvers,      ExtraWickets,      RunsAtStartOfOver,     BowlerRunsAtStartOfOver,
+    MatchRecord};
+
 // Written by the reset of an unfinished match only.
 inline constexpr std::string_view FistSaveData = "FistSaveData";
 inline constexpr std::string_view InningChangeReset = "InningChange";

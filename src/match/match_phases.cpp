@@ -11,7 +11,9 @@
 #include "overlays/effects.h"
 #include "platform/anim/animation.h"
 #include "platform/device.h"
+#include "platform/gui.h"
 #include "platform/input.h"
+#include "platform/time.h"
 #include "players/batsman_script.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
@@ -92,8 +94,10 @@ void InGamecontroller::bowlerSelectScreen() {
   ui::isBackKeyPressed = false;
 }
 
+// Touch tests are no widgets: under a pop-up (the GUI disabled) they do not count either.
 bool InGamecontroller::tapToPlayTapped() const {
-  return ui::Contains(781, 475, 179, 80) && Input::getMouseButtonUp(0) && !cameraAnimating();
+  return Gui::enabled() && ui::Contains(781, 475, 179, 80) && Input::getMouseButtonUp(0) &&
+         !cameraAnimating();
 }
 
 void InGamecontroller::startDelivery() {
@@ -105,10 +109,12 @@ void InGamecontroller::startDelivery() {
 
 void InGamecontroller::showPitch() {
   clearEffects();
+  applyPremiumPowerUps();
+  if (currentState != S::SHOW_PITCH) return;  // ten runs completed the chase
   const GameManager* gm = GameManager::SharedInstance();
   const bool fun = gm && gm->isFunMode;
   if (cameraAnimating()) {
-    if (Input::getMouseButtonDown(0)) setCurrentInGameStateTo(S::SET_GAMEPLAY);
+    if (Gui::enabled() && Input::getMouseButtonDown(0)) setCurrentInGameStateTo(S::SET_GAMEPLAY);
     return;
   }
   if (!fun) {
@@ -121,8 +127,10 @@ void InGamecontroller::showPitch() {
       return;
     }
   }
-  // The first passes of the view ignore taps (the tap that closed the last screen must not bowl).
-  if (++waittoTap > 10 && !fun && tapToPlayTapped()) {
+  // The first passes of the view ignore taps (the tap that closed the last screen must not bowl). They are
+  // counted at 60 a second (Time::passTicks), so the wait is as long on every display.
+  waittoTap += Time::passTicks();
+  if (waittoTap > 10 && !fun && tapToPlayTapped()) {
     bool onControl = false;
     for (const Rect& r : kControlAreas) onControl = onControl || ui::Contains(r);
     if (isPlayerBatting || onControl) showLaftButton = true;
@@ -205,9 +213,8 @@ void InGamecontroller::ExitGround() {
     gm->stopAllRoutines();
   }
   GameStateHandler::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
-  const bool chaseDone = inningChange && CurrentMatchRuns >= TargetRuns;
-  if ((gm && gm->OverChange) || NoOfOversDone >= TotalOversToPlay || WicketCount > 9 || chaseDone) {
-    if (chaseDone) MatchEnd = false;
+  if ((gm && gm->OverChange) || inningsOver()) {
+    if (inningChange && CurrentMatchRuns >= TargetRuns) MatchEnd = false;
     CheckGameStatus();
   }
 }

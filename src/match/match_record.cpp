@@ -1,5 +1,6 @@
 #include "match/match_record.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,72 @@ nlohmann::json MatchRecord::inningsJson() const {
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i <= current_ && i < 2; ++i) list.push_back(innings(i).toJson());
   return list;
+}
+
+}  // namespace crease
+
+namespace crease {
+
+std::string MatchRecord::saved() const {
+  nlohmann::json innings = nlohmann::json::array();
+  for (const InningsRecord& r : innings_) {
+    nlohmann::json j = r.toJson();
+    j["dismissals"] = r.dismissals;
+    innings.push_back(j);
+  }
+  return nlohmann::json{{"innings", innings},
+                        {"current", current_},
+                        {"ballLive", ballLive_},
+                        {"ballLegal", ballLegal_},
+                        {"runsAtBallStart", runsAtBallStart_}}
+      .dump();
+}
+
+void MatchRecord::restore(const std::string& text) {
+  *this = MatchRecord{};
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  bool ok = j.is_object() && j.contains("innings") && j["innings"].is_array();
+  auto number = [&ok](const nlohmann::json& o, const char* name) {
+    const bool here = o.is_object() && o.contains(name) && o[name].is_number_integer();
+    ok = ok && here;
+    return here ? o[name].get<int>() : 0;
+  };
+  auto flag = [&ok](const nlohmann::json& o, const char* name) {
+    const bool here = o.is_object() && o.contains(name) && o[name].is_boolean();
+    ok = ok && here;
+    return here && o[name].get<bool>();
+  };
+  if (!ok) return;
+  MatchRecord r;
+  const auto& innings = j["innings"];
+  for (size_t i = 0; i < r.innings_.size() && i < innings.size(); ++i) {
+    const auto& in = innings[i];
+    InningsRecord& out = r.innings_[i];
+    ok = ok && in.is_object() && in.contains("team") && in["team"].is_string() && in.contains("dismissals") &&
+         in["dismissals"].is_array() && in["dismissals"].size() == out.dismissals.size();
+    if (!ok) return;
+    out.team = in["team"].get<std::string>();
+    for (auto [field, name] : {std::pair{&InningsRecord::runs, "runs"},
+                               {&InningsRecord::wickets, "wickets"},
+                               {&InningsRecord::overs, "overs"},
+                               {&InningsRecord::balls, "balls"},
+                               {&InningsRecord::dots, "dots"},
+                               {&InningsRecord::fours, "fours"},
+                               {&InningsRecord::sixes, "sixes"},
+                               {&InningsRecord::extras, "extras"},
+                               {&InningsRecord::wides, "wides"},
+                               {&InningsRecord::no_balls, "no_balls"}})
+      out.*field = number(in, name);
+    for (size_t d = 0; d < out.dismissals.size(); ++d) {
+      ok = ok && in["dismissals"][d].is_number_integer();
+      out.dismissals[d] = ok ? in["dismissals"][d].get<int>() : 0;
+    }
+  }
+  r.current_ = std::clamp(number(j, "current"), -1, 1);
+  r.ballLive_ = flag(j, "ballLive");
+  r.ballLegal_ = flag(j, "ballLegal");
+  r.runsAtBallStart_ = number(j, "runsAtBallStart");
+  if (ok) *this = r;  // anything else is no record: the resumed match reports from here on
 }
 
 }  // namespace crease

@@ -48,6 +48,10 @@ class MatchRecord {
   const InningsRecord& innings(int i) const { return innings_[static_cast<size_t>(i)]; }
   // Both innings as the report's list.
   nlohmann::json inningsJson() const;
+  // The whole record as the match's save keeps it, and back (a text that is not such a record leaves an
+  // empty record), so a resumed match reports what was played before the break.
+  std::string saved() const;
+  void restore(const std::string& text);
 
  private:
   InningsRecord& now() { return innings_[static_cast<size_t>(current_ < 0 ? 0 : current_)]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/in_game_controller.h"
+#include "match/match_checkpoint.h"
 #include "match/match_keys.h"
 #include "match/player_record.h"
 #include "platform/random.h"
@@ -21,8 +22,24 @@ void InGamecontroller::SaveIngameMatchPrefs() {
   MatchSave::saveScore(*this);
 }
 
+void InGamecontroller::saveBall() {
+  MatchSave::saveBall(*this);
+}
+
 void InGamecontroller::resumeMatchStart() {
   MatchSave::resumeMatch(*this);
+}
+
+void MatchSave::saveBall(InGamecontroller& m) {
+  if (m.MatchEnd) return;
+  if (GameManager* gm = GameManager::SharedInstance()) saveSquads(*gm);
+  saveScore(m);
+  match_checkpoint::take(prefs(), m.DataPrefix);
+}
+
+void MatchSave::matchDecided(InGamecontroller& m) {
+  match_checkpoint::discard(prefs(), m.DataPrefix);
+  prefs().flush();
 }
 
 void MatchSave::saveScore(InGamecontroller& m) {
@@ -57,6 +74,13 @@ void MatchSave::saveScore(InGamecontroller& m) {
   k.setSetInt(mk::isBattingOnly, m.isBattingOnly ? 1 : 0);
   k.setSetInt(mk::isBowlingOnly, m.isBowlingOnly ? 1 : 0);
   k.setSetInt(mk::isBattingBowling, m.isBattingBowling ? 1 : 0);
+  // What a resume needs beyond the keys above: the innings' extra over and batsman, where the bowler's
+  // over began (his runs and maidens), and what the report has recorded so far.
+  k.setSetInt(mk::ExtraOvers, m.extraOvers);
+  k.setSetInt(mk::ExtraWickets, m.extraWickets);
+  k.setSetInt(mk::RunsAtStartOfOver, m.RunsAtStartOfOver);
+  k.setSetInt(mk::BowlerRunsAtStartOfOver, bowler ? bowler->bowlerRunsAtStartOfOver : 0);
+  k.setString(std::string(mk::MatchRecord) + "SET", m.record.saved());
 }
 
 void MatchSave::saveSquads(GameManager& gm) {
@@ -88,6 +112,12 @@ void MatchSave::saveSquads(GameManager& gm) {
 
 void MatchSave::resumeFromMenu(GameManager& gm) {
   MatchStore k(prefs(), gm.DataPrefix);
+  // The save as it stood after the last completed ball (a kill may have come in the middle of a ball).
+  if (!match_checkpoint::restore(prefs(), gm.DataPrefix)) {
+    k.setInt(mk::isShowGameSaveDataPopup, 0);
+    gm.IngameFlag = false;
+    return;
+  }
   gm.controlCount = prefs().getInt("controlCount");
   gm.soundCount = prefs().getInt("soundON") == 0 ? 1 : 0;
   gm.commentraryCount = prefs().getInt("commentaryON") == 0 ? 1 : 0;
@@ -158,6 +188,11 @@ void MatchSave::resumeMatch(InGamecontroller& m) {
   m.MatchEnd = k.getInt(mk::MatchEnd) != 0;
   m.runsRequireToWin = k.getInt(mk::runsRequireToWin);
   m.ballsRemaining = k.getInt(mk::ballsRemaining);
+  m.extraOvers = k.getSetInt(mk::ExtraOvers);
+  m.extraWickets = k.getSetInt(mk::ExtraWickets);
+  m.resumedOverStart = InGamecontroller::OverStart{k.getSetInt(mk::RunsAtStartOfOver),
+                                                   k.getSetInt(mk::BowlerRunsAtStartOfOver)};
+  m.record.restore(k.getString(std::string(mk::MatchRecord) + "SET"));
   if (gm) {
     if (!gm->isPlayingTournament) {
       gm->playerTeamIndex = k.getSetInt(mk::playerTeamIndex);

@@ -12,6 +12,11 @@ class MatchSave {
  public:
   // The score model (the controller's SaveIngameMatchPrefs).
   static void saveScore(InGamecontroller& match);
+  // After a completed ball: the score model, both squads and the indices, copied into the checkpoint and
+  // flushed (nothing once the match is decided).
+  static void saveBall(InGamecontroller& match);
+  // The match is decided: nothing is left to resume.
+  static void matchDecided(InGamecontroller& match);
   // The menu side: settings copies, coins and runs, indices, ground, both squads (GameManager::SaveData).
   static void saveSquads(GameManager& gm);
   // The menu side of the resume: squads, indices and modes back, then into the match scene

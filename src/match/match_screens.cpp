@@ -6,6 +6,7 @@
 
 #include "audio/my_sound_manager.h"
 #include "match/in_game_controller.h"
+#include "platform/gui.h"
 #include "platform/time.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
@@ -34,6 +35,13 @@ void white(float x, float y, float w, float h, const std::string& text, int size
 
 void MatchScreens::InGame(GameManager& gm) {
   InGamecontroller* match = InGamecontroller::SharedInstance();
+  // Under the premium activation screen the match shows but does not react; the back key is the screen's.
+  const bool premium = match && match->premiumScreenShowing();
+  const bool heldBack = ui::isBackKeyPressed && premium;
+  if (premium) {
+    Gui::setEnabled(false);
+    ui::isBackKeyPressed = false;
+  }
   if (match && match->isDisplayHud &&
       (ui::Button(893, 10, 61, 60, I::WC_BTN_PAUSE_NORMAL, I::WC_BTN_PAUSE_ACTIVE) || ui::isBackKeyPressed)) {
     AdManagerhub::shownormalad();
@@ -45,6 +53,10 @@ void MatchScreens::InGame(GameManager& gm) {
   if (!match) return;
   if (Time::timeScale() == 0) Time::setTimeScale(1);  // the recorded scale is left as it was
   match->UpdateState();
+  if (premium) {
+    ui::isBackKeyPressed = heldBack;
+    match->drawPremiumScreen();
+  }
 }
 
 void MatchScreens::PauseMenu(GameManager& gm) {

@@ -5,6 +5,7 @@
 #include "ball/ball_script.h"
 #include "match/ground_looks.h"
 #include "match/in_game_controller.h"
+#include "match/match_checkpoint.h"
 #include "match/match_keys.h"
 #include "platform/game_object.h"
 #include "platform/render/material.h"
@@ -67,6 +68,7 @@ void InGamecontroller::newMatchStart() {
   isBattingOnly = keys.getInt(match_keys::isBattingOnly) != 0;
   isBattingBowling = keys.getInt(match_keys::isBattingBowling) != 0;
   keys.setInt(match_keys::CoinsAdded, 0);
+  match_checkpoint::discard(prefs(), DataPrefix);  // a new match: nothing to resume until its first ball
   isDisplayHud = false;
   buildGround(keys.getInt(match_keys::GroundIndex));
   NoOfBallsThrown = 0;
@@ -267,6 +269,7 @@ void InGamecontroller::SetInningEndVariables() {
   showBattingtutorial = prefs().getInt(std::string(match_keys::showBattingtutorial)) == 0;
   showFunModeTutorial = prefs().getInt(std::string(match_keys::showFunModeTutorial)) == 0;
   record.beginInnings(battingTeamName());
+  premiumDeclined = 0;  // the other side's innings: offered afresh
   setCurrentInGameStateTo(INGAME_STATES::START_BATSMAN_SELECT_SCREEN);
 }
 

@@ -33,7 +33,7 @@ void ScoreModel::setOverDetails() {
       if (static_cast<int>(bowler->OverCount) == overLimit()) bowler->isBowlerAvailable = false;
     }
     markStrikeChange();
-    if (NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && !isStrikerOut() &&
+    if (NoOfOversDone < oversInInnings() && WicketCount < allOutWickets() && !isStrikerOut() &&
         (!inningChange || CurrentMatchRuns <= TargetRuns))
       askForNextBowler();
     if (inGameState() != INGAME_STATES::INNING_END) CheckGameStatus();
@@ -47,13 +47,13 @@ void ScoreModel::setOverDetails() {
 
 void ScoreModel::CheckGameStatus() {
   if (!inningChange) {
-    if (NoOfOversDone == TotalOversToPlay || WicketCount >= 10) {
+    if (NoOfOversDone == oversInInnings() || WicketCount >= allOutWickets()) {
       clearEffect();
       endInnings();
     }
     return;
   }
-  if (NoOfOversDone == TotalOversToPlay || WicketCount > 9 || CurrentMatchRuns >= TargetRuns)
+  if (NoOfOversDone == oversInInnings() || WicketCount >= allOutWickets() || CurrentMatchRuns >= TargetRuns)
     CheckGameDecision();
 }
 
@@ -61,13 +61,16 @@ void ScoreModel::CheckGameDecision() {
   if (MatchEnd) return;
   MatchEnd = true;
   if (isPlayerBatting) {
-    if (CurrentMatchRuns >= TargetRuns && NoOfOversDone <= TotalOversToPlay && WicketCount <= 10) {
+    if (CurrentMatchRuns >= TargetRuns && NoOfOversDone <= oversInInnings() &&
+        WicketCount <= allOutWickets()) {
       isPlayerTeamWin = true;
       calculateCoinsEarned();
     }
-    if (CurrentMatchRuns < TargetRuns && (NoOfOversDone >= TotalOversToPlay || WicketCount >= 10))
+    if (CurrentMatchRuns < TargetRuns &&
+        (NoOfOversDone >= oversInInnings() || WicketCount >= allOutWickets()))
       isPlayerTeamWin = false;
-  } else if (CurrentMatchRuns < TargetRuns && (NoOfOversDone == TotalOversToPlay || WicketCount >= 10)) {
+  } else if (CurrentMatchRuns < TargetRuns &&
+             (NoOfOversDone == oversInInnings() || WicketCount >= allOutWickets())) {
     isPlayerTeamWin = true;
     calculateCoinsEarned();
   }
@@ -98,6 +101,7 @@ void ScoreModel::CalculateRequiredRunRate() {
 }
 
 void ScoreModel::resetForSecondInnings() {
+  extraOvers = extraWickets = 0;
   RunRate = 0;
   OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
   TargetRuns = CurrentMatchRuns + 1;
@@ -106,6 +110,7 @@ void ScoreModel::resetForSecondInnings() {
 }
 
 void ScoreModel::resetScore() {
+  extraOvers = extraWickets = 0;
   RunRate = 0;
   OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
   CurrentMatchRuns = TargetRuns = 0;

@@ -43,7 +43,16 @@ class ScoreModel {
   // The figures of a fresh match.
   void resetScore();
   // Legal deliveries still to come in the innings.
-  int ballsLeft() const { return (TotalOversToPlay - NoOfOversDone) * 6 - goodBallCnt; }
+  int ballsLeft() const { return (oversInInnings() - NoOfOversDone) * 6 - goodBallCnt; }
+  // The innings' length and the wicket that ends it: TotalOversToPlay and 10, plus what the batting
+  // side's premium power-ups add (one over more, one batsman more).
+  int oversInInnings() const { return TotalOversToPlay + extraOvers; }
+  int allOutWickets() const { return 10 + extraWickets; }
+  // Its overs are done, it is all out, or (second innings) the target is reached.
+  bool inningsOver() const {
+    return NoOfOversDone >= oversInInnings() || WicketCount >= allOutWickets() ||
+           (inningChange && CurrentMatchRuns >= TargetRuns);
+  }
 
   // --- the score (fields of the innings in progress) ---
   int TotalOversToPlay = 0;
@@ -71,6 +80,9 @@ class ScoreModel {
   int TournamentWicketCount = 0;
   // The player's side bats in this innings.
   bool isPlayerBatting = false;
+  // What the batting side's premium power-ups add to this innings (0 or 1 each; saved with the score).
+  int extraOvers = 0;
+  int extraWickets = 0;
 
  protected:
   // --- hooks: how the rules reach the rest of the match (the controller implements them) ---

@@ -5,9 +5,9 @@
 #include "audio/comentary_sounds.h"
 #include "audio/crowd_swell.h"
 #include "match/in_game_controller.h"
-#include "platform/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/time.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "ui/image_textures.h"
@@ -121,8 +121,10 @@ void Effects::pictureRoutine() {
 }
 
 void Effects::duckRoutine() {
-  waitTime += 0.01f;
-  duck_X += 2;
+  // Its steps are per GUI pass at 60 a second, so the duck walks as fast on every display.
+  const auto passes = static_cast<float>(Time::passTicks());
+  waitTime += 0.01f * passes;
+  duck_X += 2 * passes;
   index = (static_cast<int>(static_cast<float>(framePerSeconds) * waitTime) % (rowCount * colCount)) %
           std::max(1, totalcell);
   const int row = index / colCount, column = index % colCount;
@@ -132,12 +134,10 @@ void Effects::duckRoutine() {
   ui::EndGroup();
   InGamecontroller* m = InGamecontroller::SharedInstance();
   const bool exiting = m && m->currentState == INGAME_STATES::BATSMAN_EXIT_GROUND;
-  if (duck_X >= static_cast<float>(Screen::width()) && exiting) {
+  if (duck_X >= 960 && exiting) {  // the layout's width, the same on every screen
     GameStateHandler::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
     const GameManager* gm = GameManager::SharedInstance();
-    const bool chaseShort = !m->inningChange || m->CurrentMatchRuns < m->TargetRuns;
-    if (!(gm && gm->OverChange) && m->NoOfOversDone < m->TotalOversToPlay && m->WicketCount <= 9 &&
-        chaseShort) {
+    if (!(gm && gm->OverChange) && !m->inningsOver()) {
       DisplayEffect(E::NONE);
     } else {
       if (m->inningChange && m->CurrentMatchRuns >= m->TargetRuns) m->MatchEnd = false;

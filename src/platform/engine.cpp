@@ -15,13 +15,11 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include "platform/anim/anim_module.h"
 #include "platform/audio/audio.h"
-#include "platform/physics/physics.h"
 #include "platform/render/render_components.h"
 #include "platform/device.h"
 #include "platform/duration_histogram.h"
-#include "platform/engine_modules.h"
+#include "platform/frame.h"
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
@@ -44,7 +42,7 @@ struct Engine::Loop {
   std::unique_ptr<InputScriptPlayer> script;
   double scriptEnd = 0;
   int64_t frameLimit = -1;
-  float physicsAccumulator = 0;
+  FrameLoop frame;
   Clock::time_point lastFrame;
   Clock::time_point startWall;
   DurationHistogram logicMs, renderMs;
@@ -68,16 +66,6 @@ KvStore& Engine::store() {
   if (g_engine && g_engine->store_) return *g_engine->store_;
   static std::unique_ptr<KvStore> memory = KvStore::open({});  // tests without an engine
   return *memory;
-}
-
-// Every component type of the engine's modules that scene files may name.
-static void registerPlatformComponents() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  registerAudioComponents();
-  registerAnimComponents();
-  registerPhysicsComponents();
 }
 
 static std::filesystem::path exeDir() {
@@ -147,10 +135,7 @@ bool Engine::start(std::string* error) {
     return false;
   };
   spdlog::set_level(options_.verbose ? spdlog::level::debug : spdlog::level::warn);
-  Time::reset();
-  Input::reset();
-  Gui::reset();
-  Device::clearQuit();
+  resetEngineStatics();
   Device::setHeadless(options_.headless);
   Random::seed(options_.seed ? *options_.seed
                              : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
@@ -201,8 +186,7 @@ bool Engine::start(std::string* error) {
 
   Audio::useDevice(!options_.headless);
   scene_ = std::make_unique<Scene>();
-  registerPlatformComponents();
-  registerRenderComponents();  // per scene: it also takes this scene's settings block (sky, fog, ambient)
+  registerEngineComponents();
   setViewerCamera(options_.camera);
   if (game_.registerComponents) game_.registerComponents();
   // No first scene at all leaves the scene empty (tests build their own).
@@ -229,26 +213,12 @@ void Engine::takeScreenshot(const std::string& name) {
   display_->renderer().screenshot(std::filesystem::path(options_.screenshotDir) / (name + ".png"));
 }
 
-// The frame, in this order (every component of the scene is called in creation order):
-//  1. events: window events (quit, pause, resume), the input script's due events, then Input rolls.
-//  2. clock: game time advances by the frame time times the time scale (headless: 1/60 s a frame).
-//  3. physics: fixed steps of 0.01 s of game time; each runs every fixedUpdate, then moves the bodies
-//     and dispatches the contacts of that step. No step runs at time scale 0.
-//  4. frame updates: pending starts, then every update.
-//  5. delayed routines and repeating calls that are due.
-//  6. clip animation.
-//  7. late updates (the camera follows what moved).
-//  8. sound sources, adverts and purchases.
-//  9. 3D render of the enabled cameras.
-// 10. the GUI pass: every started component's onGUI in creation order (depth decides what is on top),
-//     then the GUI over the 3D view.
-// 11. present, and the screenshots the script asked for in this frame.
-// 12. end of frame: destroyed objects go, a requested scene load happens.
+// A frame: the window's events and the input script's due events, then the frame's phases (FrameLoop::run
+// lists them), presenting and the screenshots asked for in this frame, and whether the run goes on.
 bool Engine::runFrame() {
   Loop& L = *loop_;
   const auto t0 = Clock::now();
 
-  // 1. events
   const DisplayEvents ev = display_->pollEvents();
   if (ev.quit) L.stop = true;
   if (ev.paused) scene_->broadcastPause(true);
@@ -258,74 +228,34 @@ bool Engine::runFrame() {
     dt = std::clamp(std::chrono::duration<float>(t0 - L.lastFrame).count(), 0.0f, 0.1f);
   }
   L.lastFrame = t0;
-  const double nextUnscaled = Time::unscaledTime() + dt;
   if (L.script) {
-    auto due = L.script->advance(nextUnscaled, display_->size());
+    auto due = L.script->advance(Time::unscaledTime() + dt, display_->size());
     for (auto& s : due.shots) L.shotsDue.push_back(s);
     if (due.quit) L.stop = true;
   }
-  Input::beginFrame(static_cast<int>(display_->size().y), nextUnscaled);
+  const double eventsMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 
-  // 2. clock
-  Time::beginFrame(dt);
-  if (game_.beforeFrame) game_.beforeFrame();
-
-  // 3. physics
-  L.physicsAccumulator += Time::deltaTime();
-  int steps = 0;
-  while (L.physicsAccumulator >= Time::kFixedDeltaTime && steps < 8) {
-    Time::setInFixedStep(true);
-    scene_->fixedUpdate();
-    modules::physicsStep(Time::kFixedDeltaTime);
-    Time::setInFixedStep(false);
-    L.physicsAccumulator -= Time::kFixedDeltaTime;
-    ++steps;
-  }
-  if (steps == 8) L.physicsAccumulator = 0;  // a long stall is not caught up
-
-  // 4-8.
-  scene_->update();
-  Scheduler::instance().tick();
-  modules::animate(Time::deltaTime());
-  scene_->lateUpdate();
-  modules::updateAudio(Time::unscaledDeltaTime());
-  Adverts::tick(Time::unscaledTime());
-  InAppPurchases::tick();
-
-  // 9. 3D
-  const auto t1 = Clock::now();
   Renderer& r = display_->renderer();
-  r.beginFrame(display_->size());
-  r.renderScene(*scene_);
-  const auto t2 = Clock::now();
-
-  // 10. GUI
-  Gui::beginPass(display_->size());
-  scene_->onGUI();
-  Gui::endPass();
-  const auto t3 = Clock::now();
-
-  // 11.
-  r.renderGui(Gui::drawList());
-  r.endFrame();
-  display_->present();
-  if (L.startupMs < 0) {
-    // Start-up ends when the first picture is really drawn, not when it is handed to the rasteriser.
-    r.finish();
-    L.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count();
-  }
-  for (const auto& s : L.shotsDue) takeScreenshot(s);
-  L.shotsDue.clear();
-  const auto t4 = Clock::now();
-
-  // 12.
-  scene_->endOfFrame();
+  FrameLoop::Hooks hooks;
+  hooks.beforeUpdates = game_.beforeFrame;
+  hooks.afterGui = [&] {
+    r.endFrame();
+    display_->present();
+    if (L.startupMs < 0) {
+      // Start-up ends when the first picture is really drawn, not when it is handed to the rasteriser.
+      r.finish();
+      L.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count();
+    }
+    for (const auto& s : L.shotsDue) takeScreenshot(s);
+    L.shotsDue.clear();
+  };
+  const FrameTimes times = L.frame.run(*scene_, dt, display_->size(), &r, hooks);
+  const auto t1 = Clock::now();
   if (auto failure = scene_->takeLoadFailure()) sceneLoadFailed(*failure);
   if (store_->flushDue()) store_->flush();
-
-  const auto t5 = Clock::now();
-  L.logicMs.add(std::chrono::duration<double, std::milli>((t1 - t0) + (t3 - t2) + (t5 - t4)).count());
-  L.renderMs.add(std::chrono::duration<double, std::milli>((t2 - t1) + (t4 - t3)).count());
+  const double afterMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+  L.logicMs.add(eventsMs + times.logicMs + afterMs);
+  L.renderMs.add(times.renderMs);
 
   if (Device::quitRequested() || StopSignals::received() != 0) L.stop = true;
   if (L.frameLimit >= 0 && Time::frameCount() >= L.frameLimit) L.stop = true;
@@ -368,10 +298,7 @@ void Engine::shutdown() {
     scene_->broadcastQuit();
     scene_->clear();
   }
-  Scheduler::instance().clear();
-  modules::resetPhysics();
-  modules::resetAnimation();
-  modules::resetAudio();
+  resetEngineStatics();
   if (store_) store_->flush();
   SecureClock::save();
   Resources::clear();

@@ -10,6 +10,10 @@ void Time::beginFrame(float unscaledDt) {
   unscaledTime_ += unscaledDt;
   time_ += deltaTime_;
   ++frameCount_;
+  // The small allowance keeps a frame time a rounding below 1/60 s from losing its pass.
+  const auto passes = static_cast<int64_t>(unscaledTime_ * kPassesPerSecond + 1e-4);
+  passTicks_ = static_cast<int>(passes - passesDone_);
+  passesDone_ = passes;
 }
 
 void Time::reset() {
@@ -17,6 +21,8 @@ void Time::reset() {
   time_ = unscaledTime_ = 0;
   timeScale_ = 1;
   frameCount_ = 0;
+  passesDone_ = 0;
+  passTicks_ = 0;
   inFixedStep_ = false;
 }
 

@@ -26,6 +26,11 @@ class Time {
   static float timeScale() { return timeScale_; }
   static void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   static int64_t frameCount() { return frameCount_; }
+  // Counts the rules keep in GUI passes are counted at a steady 60 passes a second of the unscaled clock,
+  // whatever the display's rate, so they mean the same time at 60 Hz, at 120 Hz and headless: this frame
+  // completes this many of them (1 a frame at 60 Hz, every other frame at 120 Hz, 2 a frame at 30 Hz).
+  static constexpr int kPassesPerSecond = 60;
+  static int passTicks() { return passTicks_; }
 
   // Driven by the engine loop.
   static void beginFrame(float unscaledDt);
@@ -39,6 +44,8 @@ class Time {
   static inline double unscaledTime_ = 0;
   static inline float timeScale_ = 1;
   static inline int64_t frameCount_ = 0;
+  static inline int64_t passesDone_ = 0;
+  static inline int passTicks_ = 0;
   static inline bool inFixedStep_ = false;
 };
 

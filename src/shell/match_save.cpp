@@ -2,8 +2,8 @@
 // the main menu, and the discard of a save the player does not want.
 
 #include "match/match_save.h"
+#include "match/match_checkpoint.h"
 #include "match/match_keys.h"
-#include "match/player_record.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "shell/game_manager.h"
@@ -13,13 +13,6 @@
 #include "ui/ui.h"
 
 namespace crease {
-
-namespace {
-bool recordComplete(const std::string& key) {
-  const std::string text = prefs().getString(key);
-  return !text.empty() && splitFields(text, '-').size() == kPlayerRecordFields;
-}
-}  // namespace
 
 void GameManager::SaveData() {
   MatchSave::saveSquads(*this);
@@ -47,13 +40,9 @@ void GameManager::OnApplicationKill() {
 
 bool GameManager::hasResumableMatch() const {
   const MatchStore keys(prefs(), DataPrefix);
-  if (keys.getInt(match_keys::isShowGameSaveDataPopup) != 1) return false;
-  // A save with a missing or short player record cannot be restored, so it is not offered.
-  for (int n = 0; n < kSquadSize; ++n)
-    if (!recordComplete(keys.key(match_keys::playerRecord) + std::to_string(n)) ||
-        !recordComplete(keys.key(match_keys::opponentRecord) + std::to_string(n)))
-      return false;
-  return true;
+  // Only a match saved at a completed ball, with every player's record whole, can be restored.
+  return keys.getInt(match_keys::isShowGameSaveDataPopup) == 1 &&
+         match_checkpoint::complete(prefs(), DataPrefix);
 }
 
 void GameManager::GameDataSave_Popup() {
@@ -77,9 +66,12 @@ void GameManager::GameDataSave_Popup() {
 
 void GameManager::ResetMatchData() {
   ui::isBackKeyPressed = false;
+  // The discarded match as it stood at its last completed ball (its runs join the career below).
+  match_checkpoint::restore(prefs(), DataPrefix);
   Total_Coins = prefs().getInt("Initial_coin");
   if (prefs().getInt(DataPrefix + "CoinsAdded") == 0) GetTotal_Runs_InGame();
   ResetNormalMatchPrefs();
+  match_checkpoint::discard(prefs(), DataPrefix);
   prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
   if (DataPrefix == "T") {
     prefs().setInt("isPlayingTournamentSET", 0);

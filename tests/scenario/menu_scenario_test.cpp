@@ -105,11 +105,10 @@ TEST_F(MenuScenario, ANewTournamentReachesTheMatchSceneAndItsProgressSurvivesARe
   EXPECT_EQ(get("ShowTournamentTeamSelectScreen"), "1");
   EXPECT_EQ(get("DataPrefix"), "");
 
-  // The match left at its start is offered for a resume first; declining it keeps the tournament.
+  // A match left before its first ball has nothing to resume: no offer; the tournament goes on.
   GameRun asked = play(at(0.5, "quit"));
-  const std::string no = testing::buttonCentre(asked.report, "WC_BTN_NO_NORMAL");
-  ASSERT_FALSE(no.empty()) << "the offer to continue the unfinished match";
-  GameRun offer = play(at(0.5, "tap " + no) + tapAt(1.0, kTournament) + at(1.5, "quit"));
+  EXPECT_TRUE(testing::buttonCentre(asked.report, "WC_BTN_NO_NORMAL").empty()) << "no resume offer";
+  GameRun offer = play(tapAt(1.0, kTournament) + at(1.5, "quit"));
   EXPECT_EQ(offer.report["game_state"], "GROUP_POINTS_TABLE");
   EXPECT_TRUE(hasLabel(offer.report, "Do you want to continue with same team?"));
   EXPECT_TRUE(hasPicture(offer.report, "WC_TEX_GROUP_A_TEXT"));

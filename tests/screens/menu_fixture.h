@@ -14,7 +14,7 @@
 #include "game_main.h"
 #include "platform/device.h"
 #include "platform/engine.h"
-#include "platform/engine_modules.h"
+#include "platform/frame.h"
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -33,21 +33,15 @@
 
 namespace crease::testing {
 
+// The game's statics reset (one place: crease::resetGameStatics), then what a test run stands on: an
+// empty in-memory profile, a fixed seed, no network, this screen size and the build's content.
 inline void resetGameStatics(int width = 960, int height = 640) {
+  crease::resetGameStatics();
   Engine::store().deleteAll();
-  GameStateHandler::reset();
-  ui::reset();
-  Input::reset();
-  Gui::reset();
-  Time::reset();
-  Scheduler::instance().clear();
-  ImageTextures::ReleaseAllImages();
   SecureClock::reset();
   SecureClock::open({});
-  Device::clearQuit();
   Device::setHeadless(true);  // nothing opens a browser; no network
   Device::overrideNetwork(std::nullopt);
-  modules::resetAudio();
   Random::seed(7);
   Screen::setSize(width, height);
   Resources::setRoots({std::string(CREASE_BINARY_DIR) + "/assets", std::string(CREASE_BINARY_DIR) + "/data"});
@@ -57,12 +51,14 @@ inline void resetGameStatics(int width = 960, int height = 640) {
 struct MenuFixture : ::testing::Test {
   std::unique_ptr<Scene> scene;
   GameManager* gm = nullptr;
-  double now = 0;
+  FrameLoop loop;
+  float frameSeconds = 1.0f / 60.0f;
   int screenWidth = 960, screenHeight = 640;
 
   void SetUp() override {
     resetGameStatics(screenWidth, screenHeight);
     scene = std::make_unique<Scene>();
+    registerEngineComponents();  // the match's templates name them
     prepareProfile();
     GameObject* go = scene->createObject("GameManager");
     gm = go->addComponent<GameManager>();
@@ -77,18 +73,12 @@ struct MenuFixture : ::testing::Test {
   // Keys a test wants in the store before the game manager starts.
   virtual void prepareProfile() {}
 
-  // One frame in the engine's order: input, clock, updates, routines, the GUI pass, end of frame.
+  // One frame of the game (FrameLoop::run: input, clock, physics, updates, routines, animation, late
+  // updates, services, the GUI pass, end of frame), `frameSeconds` long: a 60 Hz display unless a test
+  // says otherwise.
   void frame() {
-    now += 1.0 / 60.0;
-    Input::beginFrame(Screen::height(), now);
-    Time::beginFrame(1.0f / 60.0f);
-    scene->update();
-    Scheduler::instance().tick();
-    modules::updateAudio(Time::unscaledDeltaTime());
-    Gui::beginPass(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
-    scene->onGUI();
-    Gui::endPass();
-    scene->endOfFrame();
+    loop.run(*scene, frameSeconds,
+             Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "match/match_checkpoint.h"
 #include "screens/menu_fixture.h"
 
 namespace crease::testing {
@@ -27,6 +28,7 @@ struct SavedMatchFixture : MenuFixture {
       prefs().setString("player" + std::to_string(n), record);
       prefs().setString("opponent" + std::to_string(n), n == 10 && shortRecord ? "RH_BATSMAN-1" : record);
     }
+    match_checkpoint::take(prefs(), "");  // as the match does after every ball
   }
   bool shortRecord = false;
 };

@@ -121,7 +121,6 @@ TEST_F(UIManagerTest, DelayedSwitchToTheMainMenuLoadsTheMenuScene) {
   go(GAME_STATE::GAME_DECISION);
   gm->setGameStateAfter(GAME_STATE::MAIN_MENU, 0.1f);
   for (int i = 0; i < 10 && !scene->isLoading(); ++i) {
-    now += 1.0 / 60.0;
     Time::beginFrame(1.0f / 60.0f);
     Scheduler::instance().tick();
   }

@@ -77,7 +77,7 @@ const std::vector<Shot> kShots = {
      [](auto& f) {
        storeOn(f, STORE_TAB::COINS);
        f.tapButton("WC_BTN_STORE_FREE_COINS_NORMAL");
-       f.serviceFrames(90);
+       f.frames(90);
      }},
     {"activation_pitch",
      [](auto& f) {

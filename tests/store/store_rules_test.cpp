@@ -278,7 +278,7 @@ TEST_F(StoreRules, WithoutNetworkACoinPackShowsTheNetworkPopUpAndRequestsNothing
   shop->BuyCoinPack(2, false);
   EXPECT_TRUE(shop->isNetworkCheck);
   EXPECT_EQ(shop->InApp_CoinsPack_Index, -1);
-  serviceFrames(3);
+  frames(3);
   EXPECT_FALSE(gm->store_popup_Not_Succesfull) << "no purchase was requested";
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 100);
 }
@@ -294,7 +294,7 @@ TEST_F(StoreRules, AFailedCoinPackPurchaseShowsTheFailurePopUpAndAddsNothing) {
     shop->BuyCoinPack(3, network);
     EXPECT_EQ(shop->InApp_CoinsPack_Index, 3);
     EXPECT_EQ(InAppIntegration::SharedInstance()->currentProductID, "org.crease.cricket.coinpack_4");
-    serviceFrames(2);
+    frames(2);
     EXPECT_TRUE(gm->store_popup_Not_Succesfull);
     EXPECT_FALSE(gm->store_popup_success);
     EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 100);
@@ -337,7 +337,7 @@ TEST_F(StoreRules, ACompletedRewardedVideoPays200OnceThroughTheWallet) {
   gm->Total_Coins = 77;
   AdManagerhub::ShowRewardedFuelVideoAd();
   AdManagerhub::ShowStandardVideoAd();  // while one plays, no second one
-  serviceFrames(30);
+  frames(30);
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 1000) << "nothing before the video ends";
   watchVideo();
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 1200);

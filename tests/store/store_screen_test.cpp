@@ -153,7 +153,7 @@ TEST_F(StoreScreen, ACoinPackWithoutNetworkShowsTheNetworkPopUp) {
   EXPECT_TRUE(showsPicture("WC_TEX_COMMON_FRAME_BG"));
   EXPECT_TRUE(showsPicture("WC_TEX_TRANSPERANCY")) << "dimmed beneath, as under every pop-up";
   tapAt(kCoinsBuy[1]);  // under the pop-up: no purchase
-  serviceFrames(3);
+  frames(3);
   EXPECT_FALSE(gm->store_popup_Not_Succesfull);
   tapButton("WC_BTN_OK_NORMAL");
   EXPECT_FALSE(showsLabel(kNetworkText));
@@ -165,7 +165,7 @@ TEST_F(StoreScreen, TheFreeCoinsButtonPaysAVideoWatchedToTheEnd) {
   openStoreFromMainMenu();
   tapAt(kFreeCoins);
   EXPECT_TRUE(Adverts::isVideoPlaying());
-  serviceFrames(60);
+  frames(60);
   EXPECT_TRUE(showsLabel("ADVERT PLAYING")) << "the video shows it is playing";
   EXPECT_TRUE(showsPicture("TEX_PROGRESS_FILL"));
   tapAt(kBack);
@@ -174,7 +174,7 @@ TEST_F(StoreScreen, TheFreeCoinsButtonPaysAVideoWatchedToTheEnd) {
   EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), 900);
   EXPECT_FALSE(showsLabel("ADVERT PLAYING"));
   EXPECT_TRUE(showsLabel("+200")) << "the coins arrive on the counter";
-  serviceFrames(static_cast<int>(CoinCounter::kShowSeconds * 60));
+  frames(static_cast<int>(CoinCounter::kShowSeconds * 60));
   EXPECT_TRUE(showsLabel("900"));
   tapAt(kBack);
   EXPECT_TRUE(showsLabel("900")) << "the main menu shows the new balance";
