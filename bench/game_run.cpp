@@ -13,7 +13,8 @@ namespace crease::bench {
 
 namespace fs = std::filesystem;
 
-GameRun::GameRun(benchmark::State& state, int width, int height) {
+GameRun::GameRun(benchmark::State& state, int width, int height, const std::string& scene,
+                 const std::string& camera) {
   spdlog::set_level(spdlog::level::err);
   scratch_ = fs::temp_directory_path() / ("crease-bench-" + std::to_string(::getpid()));
   RunOptions options;
@@ -24,6 +25,8 @@ GameRun::GameRun(benchmark::State& state, int width, int height) {
   options.height = height;
   options.dataDir = (scratch_ / "profile").string();
   options.screenshotDir = (scratch_ / "shots").string();  // headless with pictures: drawn offscreen
+  options.scene = scene;
+  options.camera = camera;
   // The game's statics outlive an engine; benchmark runs follow one another in one process.
   GameStateHandler::reset();
   ui::reset();

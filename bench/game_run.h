@@ -1,6 +1,7 @@
 #pragma once
-// The running game for benchmarks: the engine's own loop on the menu scene, drawn offscreen at a given
-// size, with a fresh profile in a scratch folder that goes with it.
+// The running game for benchmarks: the engine's own loop on the menu scene (or another scene seen from
+// one of its cameras, as the content viewer shows it), drawn offscreen at a given size, with a fresh
+// profile in a scratch folder that goes with it.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,8 @@ inline double msSince(Clock::time_point t) {
 class GameRun {
  public:
   // Starts the game; on failure the benchmark is skipped and ok() is false.
-  GameRun(benchmark::State& state, int width, int height);
+  GameRun(benchmark::State& state, int width, int height, const std::string& scene = {},
+          const std::string& camera = {});
   ~GameRun();
   bool ok() const { return ok_; }
   Engine& engine() { return *engine_; }

@@ -1,7 +1,8 @@
 // The 3D view of a full match scene (stadium, 25 figures of 15 parts, ball, stumps) drawn offscreen at
-// 960x640 and 1920x1080, each frame finished by the rasteriser before the next starts (so a frame's time
-// is its whole cost, not overlapped with the next), from the bowler's end and from a wide broadcast
-// angle. The ball moves every frame, as in play, so nothing of the last frame can be reused.
+// 960x640 and 1920x1080 (at 1080p also with the 3D view at 70 % and 50 % of it), each frame finished by the
+// rasteriser before the next starts (so a frame's time is its whole cost, not overlapped with the next), from
+// the bowler's end and from a wide broadcast angle. The ball moves every frame, as in play, so nothing of the
+// last frame can be reused.
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,7 @@ void drawMatch(benchmark::State& state, const char* cameraName) {
   crease::setViewerCamera(cameraName);
   crease::Transform& ball = scene.find("Ball")->transform();
   auto& r = static_cast<crease::GlesRenderer&>(display->renderer());
+  r.setRenderScale(crease::RenderScale::fixed(static_cast<float>(state.range(2)) / 100.0f));
   int frames = 0;
   auto frame = [&] {
     ball.setPosition({0.5f, 2, 5.0f + 0.01f * static_cast<float>(frames++ % 100)});
@@ -147,6 +149,7 @@ void drawMatch(benchmark::State& state, const char* cameraName) {
   state.counters["draw_calls"] = s.drawCalls;
   state.counters["instances"] = s.instances;
   state.counters["culled"] = s.culled;
+  state.counters["vertices"] = static_cast<double>(s.vertices);
   crease::setViewerCamera({});
   crease::Resources::clear();
 }
@@ -158,14 +161,18 @@ void BM_MatchBroadcastWide(benchmark::State& state) {
   drawMatch(state, "Broadcast");
 }
 BENCHMARK(BM_MatchFromBowlersEnd)
-    ->Args({960, 640})
-    ->Args({1920, 1080})
+    ->Args({960, 640, 100})
+    ->Args({1920, 1080, 100})
+    ->Args({1920, 1080, 70})
+    ->Args({1920, 1080, 50})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchBroadcastWide)
-    ->Args({960, 640})
-    ->Args({1920, 1080})
+    ->Args({960, 640, 100})
+    ->Args({1920, 1080, 100})
+    ->Args({1920, 1080, 70})
+    ->Args({1920, 1080, 50})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // The window (or offscreen surface) with its renderer, and the events it reports each frame.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/math.h"
@@ -14,6 +15,9 @@ struct DisplayConfig {
   int width = 960;
   int height = 640;
   std::string title = "Crease";
+  // The share of the resolution the 3D view is drawn at (0.25..1). Unset: chosen from the measured
+  // frame times in a window (to keep up with the display's refresh), full resolution offscreen.
+  std::optional<float> renderScale;
 };
 
 struct DisplayEvents {

@@ -75,6 +75,8 @@ class SdlDisplay final : public Display {
   bool openEgl(std::string* error);
   Vec2 toPixels(float x, float y) const { return {x * pointScale_.x, y * pointScale_.y}; }
   void setPaused(bool paused, DisplayEvents& ev);
+  // One refresh of the window's display (60 Hz when it does not say).
+  double frameBudgetMs() const;
 
   DisplayConfig config_;
   SDL_Window* window_ = nullptr;
@@ -140,6 +142,13 @@ bool SdlDisplay::openSdl(std::string* error) {
   return true;
 }
 
+double SdlDisplay::frameBudgetMs() const {
+  SDL_DisplayMode mode{};
+  const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+  const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  return 1000.0 / hz;
+}
+
 bool SdlDisplay::openEgl(std::string* error) {
   egl_ = EglContext::create(error);
   return egl_ != nullptr;
@@ -167,6 +176,10 @@ std::unique_ptr<Display> SdlDisplay::create(const DisplayConfig& config, std::st
     return nullptr;
   }
   keepGraphicsDriverLoaded();
+  if (config.renderScale)
+    d->renderer_->setRenderScale(RenderScale::fixed(*config.renderScale));
+  else if (config.mode == DisplayConfig::Mode::Window)
+    d->renderer_->setRenderScale(RenderScale::automatic(d->frameBudgetMs()));
   return d;
 }
 

@@ -169,6 +169,7 @@ bool Engine::start(std::string* error) {
   DisplayConfig dc;
   dc.width = options_.width;
   dc.height = options_.height;
+  dc.renderScale = options_.renderScale;
   dc.mode = !options_.headless ? DisplayConfig::Mode::Window
             : options_.screenshotDir.empty() ? DisplayConfig::Mode::None
                                              : DisplayConfig::Mode::Offscreen;

@@ -61,6 +61,10 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
   app.add_flag("--dump-store", o.dumpStore, "Print every stored key as JSON and exit");
   app.add_option("--scene", o.scene, "Load this scene instead of the main menu (content viewer)");
   app.add_option("--camera", o.camera, "With --scene: render from this camera object");
+  std::string renderScale;
+  app.add_option("--render-scale", renderScale,
+                 "The 3D view's share of the resolution, 0.25 to 1, or auto (default: auto in a window, "
+                 "1 offscreen)");
   app.add_flag("-v,--verbose", o.verbose, "Log more");
 
   // The built-in test player's flags are refused, and kept out of --help, until the player is built.
@@ -98,6 +102,15 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     }
     o.width = w;
     o.height = h;
+  }
+  if (!renderScale.empty() && renderScale != "auto") {
+    float scale = 0;
+    std::istringstream in(renderScale);
+    if (!(in >> scale) || !in.eof() || scale < 0.25f || scale > 1.0f) {
+      std::cerr << "--render-scale: expected auto or a number from 0.25 to 1, got '" << renderScale << "'\n";
+      return kExitUsage;
+    }
+    o.renderScale = scale;
   }
   if (!o.getKey.empty() && o.dumpStore) {
     std::cerr << "--get and --dump-store cannot be used together\n";

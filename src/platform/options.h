@@ -32,6 +32,9 @@ struct RunOptions {
   bool dumpStore = false;
   std::string scene;   // viewer: load this scene instead of the first one
   std::string camera;  // viewer: render from this camera object only
+  // The 3D view's share of the screen's resolution; unset ("auto"): chosen from the frame times in a
+  // window, full offscreen.
+  std::optional<float> renderScale;
   bool verbose = false;
 };
 

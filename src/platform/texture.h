@@ -27,6 +27,8 @@ class Texture : public Resource {
   TextureImage image() const;
   // The file it was loaded from; empty for one made in memory.
   const std::filesystem::path& file() const { return file_; }
+  // Different for every Texture made in this run (a picture's content never changes).
+  uint64_t id() const { return id_; }
 
   // The renderer's handle for its GPU copy (0 = not uploaded). Owned and freed by the renderer.
   mutable uint32_t gpuHandle = 0;
@@ -35,6 +37,8 @@ class Texture : public Resource {
   static void setReleaseHook(void (*hook)(const Texture&)) { releaseHook_ = hook; }
 
  private:
+  static inline uint64_t nextId_ = 1;
+  uint64_t id_ = nextId_++;
   std::filesystem::path file_;
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;  // straight RGBA8 of a texture made in memory

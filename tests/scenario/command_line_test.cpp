@@ -36,6 +36,8 @@ TEST(CommandLine, BadArgumentsAndInputStopWithTheirStatusAndSayWhy) {
       {{"--headless", "--size", "960by640"}, kUsage, "expected WxH"},
       {{"--headless", "--frames", "-3"}, kUsage, "1 or more; got '-3'"},
       {{"--headless", "--frames", "0"}, kUsage, "1 or more; got '0'"},
+      {{"--headless", "--render-scale", "0.1"}, kUsage, "--render-scale: expected auto or a number"},
+      {{"--headless", "--render-scale", "half"}, kUsage, "--render-scale: expected auto or a number"},
       {{"--headless", "--no-such-flag"}, kUsage, "--no-such-flag"},
       {{"--headless", "--input", (game.dir() / "nothing.txt").string()}, kUsage, "nothing.txt"},
       {{"--get", "A", "--dump-store"}, kUsage, "cannot be used together"},

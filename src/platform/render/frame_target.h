@@ -1,5 +1,5 @@
 #pragma once
-// An offscreen framebuffer (colour and depth) of the display's pixel size, and reading it back.
+// An offscreen framebuffer (colour and depth-stencil), and reading it back.
 
 #include <cstdint>
 #include <vector>
@@ -10,14 +10,18 @@ namespace crease {
 
 class FrameTarget {
  public:
-  FrameTarget() = default;
   ~FrameTarget();  // call while the GL context is current
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
 
-  // Makes the buffers this size (kept when already so); false (logged) when GL refuses.
-  bool ensureSize(int width, int height);
+  FrameTarget() = default;
+
+  // Makes the buffers this size (kept when already so); false (logged) when GL refuses. With
+  // `sharedDepth`, that depth-stencil buffer (of the same size) is used instead of one of its own.
+  bool ensureSize(int width, int height, GLuint sharedDepth = 0);
+
   GLuint framebuffer() const { return fbo_; }
+  GLuint depthBuffer() const { return depth_ ? depth_ : sharedDepth_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // RGB pixels, rows from the top.
@@ -25,7 +29,7 @@ class FrameTarget {
 
  private:
   void release();
-  GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+  GLuint fbo_ = 0, colour_ = 0, depth_ = 0, sharedDepth_ = 0;
   int width_ = 0, height_ = 0;
 };
 

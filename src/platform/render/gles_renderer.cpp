@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cmath>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/render/render_components.h"
@@ -13,36 +15,90 @@ GlesRenderer::GlesRenderer() : gui_(textures_), scene_(textures_) {}
 GlesRenderer::~GlesRenderer() = default;
 
 void GlesRenderer::beginFrame(Vec2 screenPixels) {
+  frameStart_ = std::chrono::steady_clock::now();
   pixels_ = screenPixels;
-  FrameTarget& f = frames_[drawing_];
-  open_ = f.ensureSize(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
-  if (!open_) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, f.framebuffer());
-  glViewport(0, 0, f.width(), f.height());
+  covered_ = false;
+  open_ = frame_.ensureSize(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
+}
+
+void GlesRenderer::clearFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+  glViewport(0, 0, frame_.width(), frame_.height());
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  covered_ = true;
+}
+
+void GlesRenderer::drawSceneInto(const FrameTarget& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  scene_.draw();
+  glViewport(0, 0, frame_.width(), frame_.height());
 }
 
 void GlesRenderer::renderScene(Scene& scene) {
+  sceneReused_ = false;
   if (!open_) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, frames_[drawing_].framebuffer());
-  scene_.render(scene, pixels_, viewerCamera());
+  const float s = scale_.current();
+  const int w = std::max(1, static_cast<int>(std::lround(pixels_.x * s)));
+  const int h = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
+  const bool full = w == frame_.width() && h == frame_.height();
+  const bool unchanged = scene_.plan(scene, {static_cast<float>(w), static_cast<float>(h)}, viewerCamera());
+  // A view that moves, at full resolution: straight into the frame, nothing to keep.
+  if (full && !unchanged) {
+    sceneCached_ = false;
+    clearFrame();
+    drawSceneInto(frame_);
+    return;
+  }
+  const int oldW = sceneTarget_.width(), oldH = sceneTarget_.height();
+  // At full resolution the view's own target borrows the frame's depth: the frame's is unused then.
+  if (!sceneTarget_.ensureSize(w, h, full ? frame_.depthBuffer() : 0)) {
+    sceneCached_ = false;
+    clearFrame();
+    if (full) drawSceneInto(frame_);
+    return;
+  }
+  if (!unchanged || !sceneCached_ || oldW != w || oldH != h) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer());
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawSceneInto(sceneTarget_);
+    sceneCached_ = true;
+  } else {
+    sceneReused_ = true;
+  }
+  // Same size: a plain copy. Smaller: stretched with filtering (a full-screen pass of its own, so a
+  // render scale pays only where it saves much more than that).
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer());
+  glBlitFramebuffer(0, 0, w, h, 0, 0, frame_.width(), frame_.height(), GL_COLOR_BUFFER_BIT,
+                    full ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+  covered_ = true;  // every pixel of the frame, so it needed no clearing
+  gl::checkError("3D view shown");
 }
 
 void GlesRenderer::renderGui(const GuiDrawList& list) {
   if (!open_) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, frames_[drawing_].framebuffer());
+  if (!covered_) clearFrame();
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
   gui_.draw(list, pixels_);
 }
 
 void GlesRenderer::endFrame() {
   if (!open_) return;
+  if (!covered_) clearFrame();
   open_ = false;
   finishedOnce_ = true;
-  drawing_ = 1 - drawing_;
   pacer_.frameSubmitted();
+  scale_.frameDrawn(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count());
 }
 
 void GlesRenderer::finish() {
@@ -52,19 +108,19 @@ void GlesRenderer::finish() {
 
 void GlesRenderer::blitToWindow(int width, int height) {
   if (!finishedOnce_) return;
-  const FrameTarget& f = frames_[1 - drawing_];
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, f.framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, f.width(), f.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, frame_.width(), frame_.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   gl::checkError("present");
 }
 
 bool GlesRenderer::screenshot(const std::filesystem::path& file) {
-  if (!finishedOnce_) {
+  if (!finishedOnce_ || open_) {
     spdlog::warn("screenshot {} not written: no frame has been finished yet", file.filename().string());
     return false;
   }
-  const FrameTarget& f = frames_[1 - drawing_];
+  const FrameTarget& f = frame_;
   const std::vector<uint8_t> rgb = f.readRgb();
   if (rgb.empty()) return false;
   std::error_code ec;

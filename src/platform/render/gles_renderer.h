@@ -1,7 +1,12 @@
 #pragma once
 // The OpenGL ES 3.0 renderer: draws each frame into an offscreen frame (so the last finished frame
 // can always be read back), the 3D view first, then the GUI.
+//
+// The 3D view goes through a target of its own when it is drawn below full resolution (the render
+// scale; the GUI stays sharp) or when it has not changed since the last frame: then the last picture
+// of it is shown again instead of being drawn again, as behind a menu.
 
+#include <chrono>
 #include <memory>
 
 #include "platform/render.h"
@@ -9,6 +14,7 @@
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_textures.h"
 #include "platform/render/gui_batch.h"
+#include "platform/render/render_scale.h"
 #include "platform/render/scene_renderer.h"
 
 namespace crease {
@@ -28,19 +34,33 @@ class GlesRenderer final : public Renderer {
 
   // Window mode: copies the last finished frame into the window's framebuffer, before the swap.
   void blitToWindow(int width, int height);
+  void setRenderScale(RenderScale scale) { scale_ = std::move(scale); }
+  const RenderScale& renderScale() const { return scale_; }
   int lastGuiDrawCalls() const { return gui_.lastDrawCalls(); }
   const SceneRenderer::Stats& lastSceneStats() const { return scene_.lastStats(); }
+  // Whether the last frame's 3D view was the picture of an earlier one, shown again.
+  bool lastSceneReused() const { return sceneReused_; }
+  const GpuTextures::Stats& textureStats() const { return textures_.stats(); }
 
  private:
+  // Clears the whole frame (colour, depth, stencil).
+  void clearFrame();
+  void drawSceneInto(const FrameTarget& target);
+
   GpuTextures textures_;
   GuiBatch gui_;
   SceneRenderer scene_;
-  FrameTarget frames_[2];
+  FrameTarget frame_;
+  FrameTarget sceneTarget_;
   FramePacer pacer_;
-  int drawing_ = 0;  // the frame being drawn; the other one holds the last finished frame
+  RenderScale scale_;
+  bool sceneCached_ = false;  // sceneTarget_ holds the picture of the last plan
+  bool sceneReused_ = false;
+  bool covered_ = false;  // every pixel of the frame being drawn has been written
   bool open_ = false;
   bool finishedOnce_ = false;
   Vec2 pixels_{0, 0};
+  std::chrono::steady_clock::time_point frameStart_;
 };
 
 // Needs a current GLES 3 context; the renderer must be destroyed while that context is still current.

@@ -44,7 +44,7 @@ ScenePrograms::~ScenePrograms() {
 void ScenePrograms::setView(const View& v) {
   for (int k = 0; k < kKinds; ++k) {
     const Uniforms& u = use(static_cast<Kind>(k));
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
     glUniform3fv(u.cameraPos, 1, glm::value_ptr(v.eye));
     glUniform3fv(u.lightDir, 1, glm::value_ptr(v.toLight));
     glUniform3fv(u.lightColor, 1, glm::value_ptr(v.lightColor));

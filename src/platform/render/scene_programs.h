@@ -18,11 +18,11 @@ class ScenePrograms {
   };
   // What every program of one camera's view shares.
   struct View {
-    const float* viewProj;  // 16 floats
-    Vec3 eye, toLight, lightColor, ambient, fogColor, shadowDir;
-    int fogMode;
-    Vec2 fogParams;
-    float shadowAlpha;
+    Mat4 viewProj{1.0f};
+    Vec3 eye{0}, toLight{0, 1, 0}, lightColor{0}, ambient{0}, fogColor{0}, shadowDir{0, -1, 0};
+    int fogMode = 0;
+    Vec2 fogParams{0};
+    float shadowAlpha = 0;
   };
 
   ScenePrograms();

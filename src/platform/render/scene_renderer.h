@@ -1,12 +1,16 @@
 #pragma once
 // Draws the 3D view of every camera: sky, opaque meshes (instanced per mesh and material, culled to
 // the view), planar shadows on the ground, then transparent and additive meshes back to front.
+//
+// A frame is planned first (what each camera draws, with every value it will give GL) and drawn
+// after; a plan that is exactly the last one tells the renderer that the last picture still holds.
 
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/gpu_textures.h"
 #include "platform/render/material.h"
@@ -15,7 +19,6 @@
 namespace crease {
 
 class Scene;
-class Camera;
 class Light;
 class MeshRenderer;
 
@@ -26,11 +29,16 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Into the bound framebuffer of `target` pixels. With a viewer camera name, only that camera draws.
-  void render(Scene& scene, Vec2 target, const std::string& viewerCamera);
+  // Works out what every enabled camera draws into a target of `target` pixels (with a viewer camera
+  // name, only that camera), uploading the pictures it needs. True when it is exactly what the last
+  // plan drew.
+  bool plan(Scene& scene, Vec2 target, const std::string& viewerCamera);
+  // Draws the last plan into the bound framebuffer.
+  void draw();
 
   struct Stats {
     int cameras = 0, drawCalls = 0, instances = 0, culled = 0, shadowCasters = 0;
+    size_t vertices = 0;  // vertex shader runs: every instance's mesh vertices, shadows and sky included
   };
   const Stats& lastStats() const { return stats_; }
 
@@ -46,30 +54,53 @@ class SceneRenderer {
     float normal[9];
     float uvRect[4] = {0, 0, 1, 1};
   };
+  // What a material gives its program.
+  struct Look {
+    ScenePrograms::Kind program = ScenePrograms::Plain;
+    Vec4 color{1};  // premultiplied
+    Vec4 tiling{1, 1, 0, 0};
+    bool lit = false;
+    bool additive = false;
+    GLuint texture = 0;
+    uint64_t textureId = 0;  // which picture, for telling plans apart
+  };
   struct Batch {
     const Material* material = nullptr;
+    Look look;
     uint32_t mesh = 0;
     bool mirrored = false;  // world matrices with a negative determinant
     std::vector<Instance> instances;
     float distance = 0;  // transparent batches hold one instance, drawn far to near
     size_t first = 0;    // where its instances start in the uploaded buffer
   };
+  struct CameraPlan {
+    Rect viewport;  // whole pixels
+    Camera::ClearFlags clear = Camera::ClearFlags::Skybox;
+    Color background;
+    ScenePrograms::View view;
+    std::vector<Batch> opaque, shadows, blended;
+    Batch sky;  // no instances when there is no sky
+  };
+
+  void planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun, Vec2 target);
+  Look lookOf(const Material& m, ScenePrograms::Kind program);
+  void sign();
   const GpuMesh& gpuMesh(uint32_t id);
-  void drawCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun, Vec2 target);
+  void drawCamera(const CameraPlan& plan);
   void drawInstances(const Batch& b);
-  // Makes the kind's program current with the material's colour, tiling, light and picture.
-  const ScenePrograms::Uniforms& useMaterial(const Material& m, ScenePrograms::Kind kind);
+  const ScenePrograms::Uniforms& useLook(const Look& look);
 
   GpuTextures& textures_;
   ScenePrograms programs_;
   GLuint instanceBuffer_ = 0, sampler_ = 0, white_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<GpuMesh> meshes_;
-  std::vector<Batch> opaque_, shadows_, blended_;
-  Batch sky_;
+  std::vector<CameraPlan> cameras_;
+  size_t cameraCount_ = 0;  // plans in use this frame (the vectors are kept for their capacity)
   using BatchKey = std::tuple<const Material*, uint32_t, bool>;
   std::map<BatchKey, size_t> batchIndex_;
   std::vector<Instance> upload_;
+  std::vector<uint8_t> signature_, lastSignature_;
   Stats stats_;
   std::string warnedCamera_;
 };

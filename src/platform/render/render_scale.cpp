@@ -1,0 +1,43 @@
+#include "platform/render/render_scale.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace crease {
+
+namespace {
+// Step down when the middle frame of a window misses this share of the budget; step up only when the
+// larger view, whose cost grows with its pixels, is expected within the smaller share.
+constexpr double kMissAt = 0.95, kRoomAt = 0.75;
+constexpr int kLastStep = static_cast<int>(std::size(RenderScale::kSteps)) - 1;
+}  // namespace
+
+RenderScale RenderScale::fixed(float scale) {
+  RenderScale r;
+  r.scale_ = std::clamp(scale, 0.25f, 1.0f);
+  return r;
+}
+
+RenderScale RenderScale::automatic(double budgetMs) {
+  RenderScale r;
+  r.budgetMs_ = budgetMs;
+  return r;
+}
+
+void RenderScale::frameDrawn(double ms) {
+  if (!isAutomatic()) return;
+  window_.push_back(ms);
+  if (static_cast<int>(window_.size()) < kWindow) return;
+  std::nth_element(window_.begin(), window_.begin() + kWindow / 2, window_.end());
+  const double middle = window_[kWindow / 2];
+  window_.clear();
+  if (middle > budgetMs_ * kMissAt && step_ < kLastStep) {
+    ++step_;
+  } else if (step_ > 0) {
+    const double grow = static_cast<double>(kSteps[step_ - 1]) / static_cast<double>(kSteps[step_]);
+    if (middle * grow * grow < budgetMs_ * kRoomAt) --step_;
+  }
+  scale_ = kSteps[step_];
+}
+
+}  // namespace crease

@@ -1,0 +1,269 @@
+// Planning a frame of the 3D view: which cameras draw, what each one sees, in which batches, with
+// which values; and the signature that tells this plan from the last one.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include <spdlog/spdlog.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/game_object.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/scene.h"
+
+namespace crease {
+
+namespace {
+
+// The six planes of the view volume (inside: dot(n, p) + d >= 0), from the view-projection matrix.
+struct Frustum {
+  std::array<Vec4, 6> planes;
+  explicit Frustum(const Mat4& m) {
+    const Vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (Vec4& p : planes) p /= std::max(1e-9f, glm::length(Vec3(p)));
+  }
+  bool sees(const Vec3& c, float r) const {
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+// Bytes of values laid end to end, field by field (never a struct's padding).
+struct Signer {
+  std::vector<uint8_t>& out;
+  template <class T>
+  void add(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* p = reinterpret_cast<const uint8_t*>(&v);
+    out.insert(out.end(), p, p + sizeof(T));
+  }
+  void add(const Rect& r) { add(r.x), add(r.y), add(r.width), add(r.height); }
+  void add(const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+};
+
+}  // namespace
+
+bool SceneRenderer::plan(Scene& scene, Vec2 target, const std::string& viewerCamera) {
+  stats_ = {};
+  cameraCount_ = 0;
+  upload_.clear();
+  if (!programs_.ready()) return false;
+  std::vector<Camera*> cameras;
+  std::vector<MeshRenderer*> renderers;
+  Camera* viewer = nullptr;
+  Light* sun = nullptr;
+  for (Component* c : scene.liveComponents()) {
+    if (c->isPendingDestroy()) continue;
+    if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
+      if (r->isActiveAndEnabled()) renderers.push_back(r);
+    } else if (auto* l = dynamic_cast<Light*>(c)) {
+      if (!sun && l->isActiveAndEnabled()) sun = l;
+    } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+      if (!viewerCamera.empty() && cam->gameObject().name() == viewerCamera) viewer = cam;
+      if (cam->isActiveAndEnabled()) cameras.push_back(cam);
+    }
+  }
+  if (!viewerCamera.empty()) {
+    if (viewer) {
+      cameras = {viewer};
+    } else if (warnedCamera_ != viewerCamera) {
+      warnedCamera_ = viewerCamera;
+      spdlog::warn("no camera on an object named '{}'; drawing every camera", viewerCamera);
+    }
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  for (Camera* cam : cameras) planCamera(*cam, renderers, sun, target);
+  sign();
+  const bool same = signature_ == lastSignature_;
+  std::swap(signature_, lastSignature_);
+  return same;
+}
+
+SceneRenderer::Look SceneRenderer::lookOf(const Material& m, ScenePrograms::Kind program) {
+  Look look;
+  look.program = program;
+  look.color = {m.color().r * m.color().a, m.color().g * m.color().a, m.color().b * m.color().a, m.color().a};
+  look.tiling = {m.tiling().x, m.tiling().y, m.offset().x, m.offset().y};
+  look.lit = m.shader() == ShaderKind::Lit && program != ScenePrograms::Sky;  // the sky is never shaded
+  look.additive = m.shader() == ShaderKind::Additive;
+  if (program != ScenePrograms::Plain) {
+    const Texture* t = m.mainTexture().get();
+    look.texture = t ? textures_.get(*t) : white_;
+    look.textureId = t ? t->id() : 0;
+  }
+  return look;
+}
+
+void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun,
+                               Vec2 target) {
+  // Only the on-screen part of a view that reaches off the screen is drawn, cropped from the whole.
+  const Rect whole = camera.pixelRect(target);
+  const Rect px = camera.visiblePixelRect(target);
+  if (px.width < 1 || px.height < 1) return;
+  if (cameraCount_ == cameras_.size()) cameras_.emplace_back();
+  CameraPlan& plan = cameras_[cameraCount_++];
+  plan.opaque.clear();
+  plan.shadows.clear();
+  plan.blended.clear();
+  plan.sky.instances.clear();
+  plan.viewport = px;
+  plan.clear = camera.clearFlags();
+  plan.background = camera.backgroundColor();
+  ++stats_.cameras;
+
+  const Mat4 viewProj = camera.projectionMatrixFor(px, target) * camera.worldToCameraMatrix();
+  const Vec3 eye = camera.transform().position();
+  const Frustum frustum(viewProj);
+  // Pixels per unit of size at unit distance, for choosing mesh detail.
+  const float focal =
+      whole.height * 0.5f / std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) * 0.5f);
+  const Vec3 lightTravel = sun ? sun->direction() : Vec3(0, -1, 0);
+  const bool shadowsOn = sun && sun->shadowStrength() > 0 && lightTravel.y < -0.05f;
+
+  const FogSettings& fog = RenderSettings::fog();
+  const Color& amb = RenderSettings::ambient();
+  ScenePrograms::View& v = plan.view;
+  v.viewProj = viewProj;
+  v.eye = eye;
+  v.toLight = -lightTravel;
+  v.lightColor = sun ? Vec3(sun->color().r, sun->color().g, sun->color().b) * sun->intensity() : Vec3(0);
+  v.ambient = Vec3(amb.r, amb.g, amb.b);
+  v.fogColor = Vec3(fog.color.r, fog.color.g, fog.color.b);
+  v.fogMode = static_cast<int>(fog.mode);
+  v.fogParams = Vec2(fog.mode == FogSettings::Mode::Exponential ? fog.density : fog.start, fog.end);
+  v.shadowDir = lightTravel;
+  v.shadowAlpha = sun ? 0.55f * sun->shadowStrength() : 0;
+
+  // Gather: one batch per (material, mesh, mirrored) for opaque meshes, per mesh for their shadows, one
+  // per renderer for blended ones.
+  std::map<uint32_t, size_t> shadowIndex;
+  batchIndex_.clear();
+  for (MeshRenderer* r : renderers) {
+    const Material* mat = r->sharedMaterial().get();
+    const MeshData& md = MeshLibrary::data(r->meshId());
+    if (md.indices.empty()) continue;
+    const Mat4& m = r->transform().localToWorld();
+    const Vec3 c(m * Vec4(md.boundsCenter, 1));
+    const float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+    const float radius = md.boundsRadius * scale;
+    const bool visible = frustum.sees(c, radius);
+    bool shadowVisible = false;
+    if (shadowsOn && r->castShadows() && !mat->isTransparent() && c.y + radius > 0) {
+      const Vec3 ground = c - lightTravel * (c.y / lightTravel.y);
+      shadowVisible = frustum.sees(ground, radius / -lightTravel.y);
+    }
+    if (!visible && !shadowVisible) {
+      ++stats_.culled;
+      continue;
+    }
+    Instance inst;
+    std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
+    const glm::mat3 m3(m);
+    const float det = glm::determinant(m3);
+    const glm::mat3 n3 = std::abs(det) > 1e-12f ? glm::inverseTranspose(m3) : m3;
+    std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
+    const Rect& region = r->uvRect();
+    const float uvRect[4] = {region.x, region.y, region.width, region.height};
+    std::memcpy(inst.uvRect, uvRect, sizeof inst.uvRect);
+    // A mirrored object (a negative scale) turns its triangles' winding round.
+    const bool mirrored = det < 0;
+    // Segments by size on screen, so facets stay under a pixel or so. Shadows are blots: coarser still.
+    const float distance = glm::length(c - eye);
+    const float pixels = distance > radius ? radius * focal / distance : 1e9f;
+    const int level = pixels > 60 ? -1 : pixels > 24 ? 0 : pixels > 10 ? 1 : 2;
+    if (visible) {
+      const uint32_t mesh = MeshLibrary::lod(r->meshId(), level);
+      if (mat->isTransparent()) {
+        plan.blended.push_back(
+            {mat, lookOf(*mat, ScenePrograms::Blended), mesh, mirrored, {inst}, distance, 0});
+      } else {
+        auto [it, added] = batchIndex_.try_emplace(BatchKey{mat, mesh, mirrored}, plan.opaque.size());
+        if (added) {
+          const auto program = mat->mainTexture() ? ScenePrograms::Picture : ScenePrograms::Plain;
+          plan.opaque.push_back({mat, lookOf(*mat, program), mesh, mirrored, {}, 0, 0});
+        }
+        plan.opaque[it->second].instances.push_back(inst);
+      }
+    }
+    // A shadow of a few pixels is not worth its draw.
+    if (shadowVisible && pixels > 3) {
+      const uint32_t mesh = MeshLibrary::lod(r->meshId(), std::max(1, level + 2));
+      // Every shadow is the same colour and drawn from both sides: batch by mesh alone.
+      auto [it, added] = shadowIndex.try_emplace(mesh, plan.shadows.size());
+      if (added) plan.shadows.push_back({mat, Look{ScenePrograms::Shadow}, mesh, false, {}, 0, 0});
+      plan.shadows[it->second].instances.push_back(inst);
+      ++stats_.shadowCasters;
+    }
+  }
+  std::sort(plan.blended.begin(), plan.blended.end(),
+            [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
+
+  // The sky: a dome about the eye, inside the far plane, drawn behind everything.
+  if (plan.clear == Camera::ClearFlags::Skybox && RenderSettings::skybox()) {
+    static const uint32_t dome = [] {
+      MeshSpec d;
+      d.kind = MeshSpec::Kind::Sphere;
+      d.radius = 1;
+      d.segments = 48;
+      return MeshLibrary::idFor(d);
+    }();
+    const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), eye), Vec3(camera.farClipPlane() * 0.9f));
+    Instance inst;
+    std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
+    const glm::mat3 n3(1.0f);
+    std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
+    const Material& sky = *RenderSettings::skybox();
+    plan.sky = {&sky, lookOf(sky, ScenePrograms::Sky), dome, false, {inst}, 0, 0};
+  }
+
+  // Every instance of every camera goes up in one buffer.
+  auto add = [this](Batch& b) {
+    b.first = upload_.size();
+    upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
+    ++stats_.drawCalls;
+    stats_.instances += static_cast<int>(b.instances.size());
+    stats_.vertices += MeshLibrary::data(b.mesh).vertices.size() * b.instances.size();
+  };
+  for (auto* list : {&plan.opaque, &plan.shadows, &plan.blended})
+    for (Batch& b : *list) add(b);
+  if (!plan.sky.instances.empty()) add(plan.sky);
+}
+
+void SceneRenderer::sign() {
+  signature_.clear();
+  Signer s{signature_};
+  for (size_t i = 0; i < cameraCount_; ++i) {
+    const CameraPlan& p = cameras_[i];
+    s.add(p.viewport);
+    s.add(p.clear);
+    s.add(p.background);
+    const ScenePrograms::View& v = p.view;
+    s.add(v.viewProj), s.add(v.eye), s.add(v.toLight), s.add(v.lightColor), s.add(v.ambient);
+    s.add(v.fogColor), s.add(v.shadowDir), s.add(v.fogMode), s.add(v.fogParams), s.add(v.shadowAlpha);
+    for (const auto* list : {&p.opaque, &p.shadows, &p.blended})
+      for (const Batch& b : *list) {
+        const Look& l = b.look;
+        s.add(l.program), s.add(l.color), s.add(l.tiling), s.add(l.lit), s.add(l.additive),
+            s.add(l.textureId);
+        s.add(b.mesh), s.add(b.mirrored), s.add(b.first), s.add(b.instances.size());
+      }
+    s.add(p.sky.instances.size());
+    if (!p.sky.instances.empty())
+      s.add(p.sky.look.color), s.add(p.sky.look.tiling), s.add(p.sky.look.textureId);
+  }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(upload_.data());
+  signature_.insert(signature_.end(), bytes, bytes + upload_.size() * sizeof(Instance));
+}
+
+}  // namespace crease

@@ -1,0 +1,116 @@
+// The 3D view's own target: a view that has not changed is shown again rather than drawn again, and
+// anything that changes what it shows is drawn; a render scale draws the view smaller and stretches
+// it over the screen while the GUI stays sharp.
+
+#include <functional>
+
+#include "platform/render/gles_renderer.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/render_fixture.h"
+
+namespace crease {
+namespace {
+
+using testing::SceneFixture;
+
+// A camera straight down onto a grey ground with a cube in the middle, lit by a sun, in a red picture.
+const char* kStill = R"({"settings": {"ambient": [0.5, 0.5, 0.5]}, "objects": [
+    {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+     "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
+    {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light", "intensity": 0.5, "shadowStrength": 0}]},
+    {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane", "width": 100, "depth": 100,
+     "castShadows": false, "material": {"shader": "unlit", "color": [0.5, 0.5, 0.5, 1]}}]},
+    {"name": "Cube", "position": [0, 1, 0], "scale": [4, 2, 4],
+     "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"texture": "TEXTURES/Red"}}]}]})";
+
+TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  writePng("Blue", 0, 0, 255);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  auto cube = [&] { return scene.find("Cube")->getComponent<MeshRenderer>(); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"the cube moves",
+       [&] {
+         scene.find("Cube")->transform().setPosition({6, 1, 0});
+       }},
+      {"the camera turns",
+       [&] {
+         scene.find("Cam")->transform().setEulerAngles({90, 30, 0});
+       }},
+      {"the cube's colour",
+       [&] {
+         cube()->material().setColor({0.5f, 1, 1, 1});
+       }},
+      {"the cube's picture", [&] { cube()->material().setMainTexture("TEXTURES/Blue"); }},
+      {"the cube is switched off", [&] { cube()->setEnabled(false); }},
+      {"the sun dims", [&] { scene.find("Sun")->getComponent<Light>()->setIntensity(0.1f); }},
+      {"the fog comes in",
+       [&] { RenderSettings::apply(Json::parse(R"({"fog": {"start": 0, "end": 60}})")); }},
+  };
+  for (const auto& c : changes) {
+    scene.clear();
+    RenderSettings::reset();
+    scene.buildFromJson(Json::parse(kStill), "still.json");
+    // The first frame is drawn; the second, the same, is drawn into the view's own target; from the
+    // third on it is shown again.
+    shoot();
+    shoot();
+    const auto before = shoot();
+    ASSERT_FALSE(before.rgb.empty());
+    EXPECT_TRUE(r.lastSceneReused()) << c.what << ": an unchanged view is not drawn again";
+    c.change();
+    const auto after = shoot();
+    EXPECT_FALSE(r.lastSceneReused()) << c.what;
+    EXPECT_NE(before.rgb, after.rgb) << c.what << " shows";
+    // What is kept and shown again is what was drawn.
+    shoot();
+    const auto again = shoot();
+    EXPECT_TRUE(r.lastSceneReused()) << c.what;
+    EXPECT_EQ(after.rgb, again.rgb) << c.what;
+  }
+}
+
+// At half resolution the view covers the whole screen as before, only softer; a GUI picture over it
+// keeps its hard edges.
+TEST_F(SceneFixture, AViewAtHalfResolutionFillsTheScreenAndTheGuiStaysSharp) {
+  const float scales[] = {1.0f, 0.5f};
+  Shot shots[2];
+  for (int i = 0; i < 2; ++i) {
+    display.reset();
+    writePng("Red", 255, 0, 0);
+    if (!open(96, 64, scales[i])) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+    scene.clear();
+    scene.buildFromJson(Json::parse(kStill), "still.json");
+    GuiDrawList gui;
+    GuiDrawItem picture;
+    picture.kind = GuiDrawItem::Kind::Texture;
+    picture.rect = {10, 10, 21, 21};  // odd, so a half-resolution edge could not land on it
+    picture.clip = {0, 0, 96, 64};
+    picture.texture = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    gui.items.push_back(picture);
+    shots[i] = shoot(gui);
+    ASSERT_FALSE(shots[i].rgb.empty());
+  }
+  const auto& full = shots[0];
+  const auto& half = shots[1];
+  // The cube (red) and the ground (grey) where they are at full resolution, away from the edges.
+  for (const Vec2 p : {Vec2(48, 32), Vec2(80, 32), Vec2(90, 5), Vec2(60, 60)}) {
+    EXPECT_NEAR(half.at(p.x, p.y).r, full.at(p.x, p.y).r, 3) << p.x << ", " << p.y;
+    EXPECT_NEAR(half.at(p.x, p.y).g, full.at(p.x, p.y).g, 3) << p.x << ", " << p.y;
+  }
+  // GUI rows count from the top; screen points from the bottom. The picture's edges are a pixel sharp.
+  for (const auto* shot : {&full, &half}) {
+    EXPECT_EQ(shot->at(10, 63 - 10), glm::ivec3(255, 255, 255));
+    EXPECT_EQ(shot->at(30, 63 - 30), glm::ivec3(255, 255, 255));
+    EXPECT_NE(shot->at(31, 63 - 30), glm::ivec3(255, 255, 255));
+    EXPECT_NE(shot->at(9, 63 - 10), glm::ivec3(255, 255, 255));
+  }
+}
+
+}  // namespace
+}  // namespace crease
