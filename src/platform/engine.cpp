@@ -209,6 +209,10 @@ void Engine::sceneLoadFailed(const Scene::LoadFailure& failure) {
   loop_->stop = true;
 }
 
+void Engine::requestScreenshot(const std::string& name) {
+  loop_->shotsDue.push_back(name);
+}
+
 void Engine::takeScreenshot(const std::string& name) {
   if (options_.screenshotDir.empty()) return;
   display_->renderer().screenshot(std::filesystem::path(options_.screenshotDir) / (name + ".png"));

@@ -53,6 +53,8 @@ class Engine {
   bool start(std::string* error);
   // One frame of the loop; false once the game should stop.
   bool runFrame();
+  // Writes the screenshot NAME.png at the end of the next frame (with a screenshot folder).
+  void requestScreenshot(const std::string& name);
   void shutdown();
 
  private:

@@ -141,9 +141,8 @@ RIGS = {
 BATSMAN_CLIPS = ["bat_idle", "bat_take_guard", "bat_stance", "bat_hook", "bat_leg_glance", "bat_bye_area",
                  "bat_late_cut", "bat_square_cut", "bat_cover_drive", "bat_off_drive", "bat_straight_drive",
                  "bat_on_drive", "bat_big_shot", "bat_pull", "bat_hook_bounce", "bat_pull_bounce",
-                 "bat_leg_glance_bounce", "bat_square_cut_bounce", "bat_late_cut_bounce", "bat_defend", "bat_leave",
-                 "bat_return", "bat_run", "bat_ground_bat", "bat_turn_back", "bat_back_up", "bat_disappointed",
-                 "bat_walk"]
+                 "bat_leg_glance_bounce", "bat_square_cut_bounce", "bat_late_cut_bounce", "bat_leave", "bat_run",
+                 "bat_ground_bat", "bat_turn_back", "bat_back_up", "bat_disappointed", "bat_walk"]
 FIGURES = {
     # name: (rig, body clips, default clip, clips of the figure object itself)
     "Batsman": ("Batsman", BATSMAN_CLIPS, "bat_idle", []),

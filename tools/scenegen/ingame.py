@@ -5,7 +5,10 @@ and the camera clips it plays (data/clips/camera/).
 Scene frame: y up, a delivery travels towards +z, the pitch's middle is at the origin, the striker's
 stumps at z = 29.5 and the bowler's at z = -29.5, about 0.34 m a unit. A right-handed striker's off side
 is -x (he faces -x, side-on), his leg side +x. The boundary rope lies at a radius of 190."""
-import json, math, os
+import json, math, os, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "figuregen"))
+import stroke_table  # noqa: E402  (the strokes' contact points, shared with the stroke clips)
 
 DATA = os.environ.get("CREASE_DATA", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data"))
 SCENES = os.path.join(DATA, "scenes")
@@ -96,8 +99,7 @@ def stadium_set():
                                             "shadowStrength": 0.8}]),
         obj("Ground Looks", comps=[{"type": "GroundLooks", "sun": "Sun", "grounds": LOOKS}]),
         # The outfield the ball rolls and bounces on, and the surface taps on the field are tested against.
-        obj("Ground", pos=[0, -1, 0], tag="Ground",
-            comps=[box([700, 2, 700], material={"bounciness": 0.42, "dynamicFriction": 0.55, "staticFriction": 0.6})]),
+        obj("Ground", pos=[0, -1, 0], tag="Ground", comps=[box([700, 2, 700], material="PhysicMaterials/Outfield")]),
         # A ball leaving this area in the fielding phase is watched from the nearest stadium camera.
         zone("CameraBoundary", "CameraBoundary", [0, 60, 0], [230, 120, 230]),
     ]
@@ -140,8 +142,17 @@ def bowler_end_stumps():
     return obj("Stumps_Bowler", pos=[0, 0, BOWLER_Z], children=kids)
 
 
-LENGTHS = [("YORKER", 26.3), ("FULL_PITCHED", 21.5), ("GOOD_LENGTH", 16.5), ("SHORT_PITCHED", 11), ("BOUNCER", 5.5)]
-TIMING = ["VERY_EARLY", "EARLY", "GOOD_LEFT", "PERFECT", "GOOD_RIGHT", "LATE", "VERY_LATE"]
+# Where each length pitches. With the bounce of each length (its fixed upward angle) and a pace bowler's
+# speed off the pitch (0.7 of 120 units a second), a yorker lands at the batsman's toes, a full ball comes
+# through at the shins, a good length at the knee roll, a short ball at the hip and a bouncer at his head
+# (it passes over the stumps at about 6.4 units, 2.2 m).
+LENGTHS = [("YORKER", 26.0), ("FULL_PITCHED", 21.5), ("GOOD_LENGTH", 16.5), ("SHORT_PITCHED", 12.5),
+           ("BOUNCER", 8.5)]
+# Where the ball is when a stroke begins, by its timing class: a stroke can meet the ball when it starts
+# before the ball is about six units from its bat collider (z about 18 for the drives), so PERFECT is a
+# stroke begun as the ball comes off the pitch at a good length and VERY_LATE one begun as it reaches him.
+TIMING = [("VERY_EARLY", -6), ("EARLY", 0), ("GOOD_LEFT", 5), ("PERFECT", 9), ("GOOD_RIGHT", 13), ("LATE", 16.5),
+          ("VERY_LATE", 20)]
 
 
 def pitch():
@@ -166,7 +177,7 @@ def pitch():
             comps=[{"type": "BallCursor", "xLimit": 4, "yLimit": 27}],
             children=[obj("Marker", pos=[0, 0.04, 0], comps=[cursor_marker, {"type": "Ball_Cursor_Animate"}])]),
         obj("Length Markers", children=[obj(n, pos=[-0.3, 0, z]) for n, z in LENGTHS]),
-        obj("Timing Markers", children=[obj(n, pos=[0, 1, 21 + 1.6 * i]) for i, n in enumerate(TIMING)]),
+        obj("Timing Markers", children=[obj(n, pos=[0, 1, z]) for n, z in TIMING]),
         obj("AccuracyMarker", pos=[0, 1, -29.46]),
         # Where the ball's line of travel is measured from, and the stroke's direction indicator.
         obj("SwipePoint", pos=[0, 0, 27.5]),
@@ -252,19 +263,15 @@ def field():
 
 # --- the players ---------------------------------------------------------------------------------------------
 
-STROKES = ["HOOK", "LEG_GLANCE", "BYE_AREA", "LATE_CUT", "SQUARE_CUT", "COVER_DRIVE", "OFF_DRIVE", "STRAIGHT_DRIVE",
-           "ON_DRIVE", "BIG_SHOT", "PULL"]
-BOUNCE_STROKES = ["HOOK_BOUNCE", "PULL_BOUNCE", "LEG_GLANCE_BOUNCE", "SQUARE_CUT_BOUNCE", "LATE_CUT_BOUNCE"]
-
-
 def batsman(name, template, active):
-    # The bat's reach in the figure's own frame (he faces +z side-on, the bowler is -x): a little towards
-    # the bowler and across the line of the stumps, higher for the strokes against short balls.
-    shots = [obj("Collider - " + s, pos=[-1.5, 1.25, 1.0], tag="Bat", comps=[box([2.6, 2.5, 3.6], trigger=True)])
-             for s in STROKES]
-    shots += [obj("Collider - " + s, pos=[-1.5, 3.0, 1.0], tag="Bat", comps=[box([2.6, 3.0, 3.6], trigger=True)])
-              for s in BOUNCE_STROKES]
-    comps = [{"type": "BatsmanScript", "pos": "./" + BAT, "CreaseLineAtWK": "CreaseLine_WK",
+    # Each stroke's bat collider lies where that stroke's bat meets the ball (the stroke clips put the bat
+    # there at their contact time): in front for the drives, beside him for the cuts and the pull, high for
+    # the strokes at short balls and bouncers.
+    shots = []
+    for s in stroke_table.COLLIDER_ORDER:
+        centre, size = stroke_table.collider(s)
+        shots.append(obj("Collider - " + s, pos=centre, tag="Bat", comps=[box(size, trigger=True)]))
+    comps = [{"type": "BatsmanScript", "pos": "./" + BAT + "/Blade", "CreaseLineAtWK": "CreaseLine_WK",
               "CreaseLineAtUmpire": "CreaseLine_Umpire", "idleAnimationSpeed": 1},
              {"type": "CapsuleCollider", "radius": 0.55, "height": 5.4, "center": [0, 2.7, 0]},
              {"type": "Rigidbody", "isKinematic": True, "collisionDetection": "Continuous"}]
@@ -272,13 +279,16 @@ def batsman(name, template, active):
                active=active, children=shots)
 
 
-BAT_CLIPS = (["bat_hook", "bat_leg_glance", "bat_bye_area", "bat_late_cut", "bat_square_cut", "bat_cover_drive",
-              "bat_off_drive", "bat_straight_drive", "bat_on_drive", "bat_big_shot", "bat_pull",
-              "bat_stance", "bat_run", "bat_idle", "bat_take_guard", "bat_leave", "bat_idle", "bat_back_up",
-              "bat_turn_back"] + ["bat_return"] * 11 +
-             ["bat_ground_bat", "bat_disappointed", "bat_walk", "bat_walk_in", "bat_walk_in",
-              "bat_hook_bounce", "bat_return", "bat_pull_bounce", "bat_return", "bat_leg_glance_bounce", "bat_return",
-              "bat_square_cut_bounce", "bat_return", "bat_late_cut_bounce", "bat_return"] + ["bat_idle"] * 5)
+# The batsman's clip of every BATSMAN_STATES value: the strokes, the idle and running states, each stroke's
+# own return (19 to 29 and the bounce strokes' slots), the walks; 45 to 49 are never entered.
+RETURNS = [stroke_table.STROKES[st][0] + "_return" for st in stroke_table.COLLIDER_ORDER[:11]]
+BAT_CLIPS = ([stroke_table.STROKES[st][0] for st in stroke_table.COLLIDER_ORDER[:11]] +
+             ["bat_stance", "bat_run", "bat_idle", "bat_take_guard", "bat_leave", "bat_idle", "bat_back_up",
+              "bat_turn_back"] + RETURNS +
+             ["bat_ground_bat", "bat_disappointed", "bat_walk", "bat_walk_in", "bat_walk_in"] +
+             [c for st in stroke_table.COLLIDER_ORDER[11:] for c in (stroke_table.STROKES[st][0],
+                                                                    stroke_table.STROKES[st][0] + "_return")] +
+             ["bat_idle"] * 5)
 assert len(BAT_CLIPS) == 50
 FIELD_CLIPS = ["field_idle", "field_run", "field_throw", "walk", "field_catch", "field_catch", "field_appeal",
                "field_throw_near", "field_catch", "field_dive_left", "field_dive_right", "field_underarm", "field_wait"]
@@ -287,8 +297,10 @@ KEEP_CLIPS = ["keep_idle", "keep_catch_right", "keep_catch_left", "keep_dive_rig
               "keep_get_ready", "run", "keep_catch_jump"]
 UMP_CLIPS = ["ump_signal_idle", "ump_six", "ump_out", "ump_no_ball", "ump_wide", "ump_bye", "ump_four", "ump_not_out",
              "ump_leg_bye", "ump_third_umpire", "ump_power_play", "ump_free_hit", "ump_signal_idle"]
-BOWL_CLIPS = ["bowl_idle", "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through", "bowl_idle",
-              "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through", "bowl_walk_back",
+# Pace bowlers' body clips for the states 0 to 4, a spinner's for the states 0 to 5 from slot 5 (slot 5 is also
+# the pace WALKCYCLE, which nothing enters), the run-up paths, the walk back.
+BOWL_CLIPS = ["bowl_idle", "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through", "spin_idle",
+              "spin_start", "spin_run", "spin_delivery", "spin_follow_through", "bowl_walk_back",
               "bowler_runup_pace_left", "bowler_runup_spin_left", "bowler_runup_pace_right",
               "bowler_runup_spin_right", "bowl_walk_back"]
 
@@ -302,8 +314,10 @@ def players():
     kids = [
         batsman("Batsman_Player", "Prefabs/Figures/Batsman", True),
         batsman("Batsman_Opponent", "Prefabs/Figures/OpponentBatsman", False),
+        # The batsmen run at 45 (35 when the computer bats) units a second: the run clip plays at 3.2 so that
+        # its strides (about 7.7 units a cycle of 0.62 s) keep up with the ground.
         obj("Runner", template="Prefabs/Figures/Runner", pos=[2.4, 0, -28.6], rot=[0, 270, 0],
-            comps=[{"type": "Runner", "idleAnimationSpeed": 1, "cancelAnimationSpeed": 1.2, "runAnimationspeed": 1.4,
+            comps=[{"type": "Runner", "idleAnimationSpeed": 1, "cancelAnimationSpeed": 1.6, "runAnimationspeed": 3.2,
                     "NormalAngle": [0, 270, 0], "FlipAngle": [0, 90, 0]},
                    {"type": "CapsuleCollider", "radius": 0.55, "height": 5.4, "center": [0, 2.7, 0]},
                    {"type": "Rigidbody", "isKinematic": True}]),
@@ -335,14 +349,12 @@ def players():
         obj("Umpire", template="Prefabs/Figures/Umpire", pos=[0, 0, -34.5],
             comps=[{"type": "Umpire", "animationClip": clips(UMP_CLIPS), "idleAnimationSpeed": 1}]),
         obj("Ball", tag="Ball", layer=8, pos=[-1.6, 3, -27],
-            comps=[{"type": "SphereCollider", "radius": 0.14,
-                    "material": {"bounciness": 0.5, "dynamicFriction": 0.45, "staticFriction": 0.5}},
-                   {"type": "Rigidbody", "mass": 0.16, "drag": 0.35, "angularDrag": 1.5, "isKinematic": True,
-                    "collisionDetection": "Continuous"},
+            comps=[{"type": "SphereCollider", "radius": 0.14, "material": "PhysicMaterials/Ball"},
+                   {"type": "Rigidbody", **BALL_BODY, "isKinematic": True, "collisionDetection": "Continuous"},
                    {"type": "BallScript", "BallCursor": "BallCursor", "ballShadow": "BallShadow",
                     "Accuracy_Ball": "AccuracyMarker", "PitchCollider": "PitchCollider",
                     "WicketKeeperGlovesPosition": "Keeper/" + HAND_BALL,
-                    "shotAccuracyTypes": TIMING}],
+                    "shotAccuracyTypes": [n for n, _ in TIMING]}],
             # Drawn a little larger than it is, as broadcast graphics do, so it stays visible at a distance.
             children=[obj("BallMesh", comps=[{"type": "MeshRenderer", "mesh": "sphere", "radius": 0.22, "material": white}])]),
         obj("BallShadow", pos=[0, 0.03, 0],
@@ -350,6 +362,18 @@ def players():
                     "material": {"shader": "transparent", "color": [0, 0, 0, 0.45]}}]),
     ]
     return obj("Players", children=kids)
+
+
+# The ball's body and surfaces at the scene's scale (0.34 m a unit, gravity 9.81 m/s2 = 28.9 units/s2): a
+# cricket ball's 0.16 kg; air drag of 0.2 a second (a 35 m/s drive keeps about 80 % of its speed over its
+# first second); on the grass the turn of a rolling ball is damped by 0.45 a second, which with the air
+# slows a ball along the ground by about 0.33 a second, so a drive struck at 35 m/s runs to a 65 m boundary
+# and one struck at 25 m/s stops short. The ball keeps about half its upward speed when it lands.
+BALL_BODY = {"mass": 0.16, "drag": 0.2, "angularDrag": 0.45}
+PHYSIC_MATERIALS = {
+    "Ball": {"bounciness": 0.5, "dynamicFriction": 0.45, "staticFriction": 0.5},
+    "Outfield": {"bounciness": 0.42, "dynamicFriction": 0.55, "staticFriction": 0.6},
+}
 
 
 # --- the cameras -----------------------------------------------------------------------------------------------
@@ -440,7 +464,7 @@ def match():
         "RunnerMaterial": "Materials/RunnerKit", "RunnerPropsMaterial": "Materials/RunnerProps",
         "RunnerHelmateMaterial": "Materials/RunnerHelmet", "WicketkeeperHelmateMaterial": "Materials/WicketkeeperHelmet"}
     indicator = {"type": "BallIndicatorScript", "BallLengthTypes": [n for n, _ in LENGTHS],
-                 "bowlingMaxSpeed": 100, "bowlingMinSpeed": 62, "indicatorLength": 150}
+                 "bowlingMaxSpeed": 120, "bowlingMinSpeed": 80, "indicatorLength": 150}
     # The commentator's own source, quieter than the player's default so the crowd and the bat are heard
     # under him, as on a broadcast.
     commentary = [{"type": "AudioSource", "volume": 0.35}, dict({"type": "comentarysounds"}, **commentary_slots())]
@@ -482,6 +506,8 @@ def follow_clip(name, seconds):
 
 
 def main():
+    for name, material in PHYSIC_MATERIALS.items():
+        write(os.path.join(DATA, "PhysicMaterials", name + ".json"), material)
     write(os.path.join(INCLUDES, "Stadium.json"), stadium_set())
     write(os.path.join(INCLUDES, "Pitch.json"), pitch())
     write(os.path.join(INCLUDES, "Field.json"), field())
