@@ -27,6 +27,7 @@ const char* difficultyName(int d) {
 }  // namespace
 
 void InGamecontroller::configure(const nlohmann::json& f) {
+  funMode = data::getBool(f, "isFunMode", funMode);
   stumps = data::getString(f, "stumps", stumps);
   stumpsPosition = data::getVec3(f, "stumpsPosition", stumpsPosition);
   playerBatsMan_RH.read(f, "playerBatsMan_RH");

@@ -168,6 +168,9 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   Ref<GameObject> StumpsObject;
   bool showBowlingTutorial = false, showBattingtutorial = false, showFunModeTutorial = false;
   bool isStartPlayingFunMode = false;
+  // The practice variant of play, a setting of the match scene's data ("isFunMode"), off in normal play;
+  // the match start hands it to the game manager, where every Part reads it.
+  bool funMode = false;
   int no_FunBallsPlayed = 0;
 
   // --- head-up display (Part 5.4) ---
@@ -249,6 +252,10 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   void setResumedBowler();
   // The tap-to-play test of the pitch view.
   bool tapToPlayTapped() const;
+  // Fun mode: a press of the pointer that misses the display's controls starts playing.
+  bool funModePressed() const;
+  // What tap to play saves (the squads and the score model).
+  void saveOnPlay();
   void startDelivery();
   static bool isStrikerDismissed(const GameManager& gm, bool playerBats);
 };

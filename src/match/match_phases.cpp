@@ -48,6 +48,9 @@ constexpr Rect kControlAreas[] = {{700, 581, 250, 52},  {0, 20, 100, 100},    {7
                                   {785, 550, 350, 100}, {0, 0, 150, 150},     {893, 533, 150, 150},
                                   {10, 228, 83, 66},    {135, 575, 100, 100}, {0, 575, 130, 100},
                                   {621, 532, 258, 69},  {26, 20, 41, 41},     {122, 27, 26, 31}};
+// In fun mode: the controls a press to start playing must miss.
+constexpr Rect kFunControlAreas[] = {{200, 307, 110, 57}, {200, 228, 83, 66}, {0, 0, 150, 150},
+                                     {893, 533, 150, 150}, {10, 228, 83, 66},  {496, 155, 317, 57}};
 }  // namespace
 
 void InGamecontroller::showEntireGroundView() {
@@ -100,10 +103,21 @@ bool InGamecontroller::tapToPlayTapped() const {
          !cameraAnimating();
 }
 
-void InGamecontroller::startDelivery() {
-  moveDown = false;
+bool InGamecontroller::funModePressed() const {
+  if (!Gui::enabled() || cameraAnimating() || !Input::getMouseButtonDown(0)) return false;
+  for (const Rect& r : kFunControlAreas)
+    if (ui::Contains_POS(r)) return false;
+  return true;
+}
+
+void InGamecontroller::saveOnPlay() {
   if (GameManager* gm = GameManager::SharedInstance()) gm->SaveInGameData();
   SaveIngameMatchPrefs();
+}
+
+void InGamecontroller::startDelivery() {
+  moveDown = false;
+  saveOnPlay();
   setCurrentInGameStateTo(S::SET_GAMEPLAY);
 }
 
@@ -126,6 +140,10 @@ void InGamecontroller::showPitch() {
       setCurrentInGameStateTo(S::TUTORIAL_BATTING);
       return;
     }
+  }
+  if (fun && !isStartPlayingFunMode && funModePressed()) {
+    isStartPlayingFunMode = true;  // from now on the striker's idle routine starts each ball
+    saveOnPlay();
   }
   // The first passes of the view ignore taps (the tap that closed the last screen must not bowl). They are
   // counted at 60 a second (Time::passTicks), so the wait is as long on every display.

@@ -34,6 +34,8 @@ void MatchSave::saveBall(InGamecontroller& m) {
   if (m.MatchEnd) return;
   if (GameManager* gm = GameManager::SharedInstance()) saveSquads(*gm);
   saveScore(m);
+  // A match saved at a ball can be resumed, also after a resume (whose offer cleared the flag).
+  MatchStore(prefs(), m.DataPrefix).setInt(mk::isShowGameSaveDataPopup, 1);
   match_checkpoint::take(prefs(), m.DataPrefix);
 }
 

@@ -49,6 +49,7 @@ void InGamecontroller::matchStart() {
   emptySharedInstance();
   DataPrefix = prefs().getString(std::string(match_keys::DataPrefix));
   GameManager* gm = GameManager::SharedInstance();
+  if (gm) gm->isFunMode = funMode;
   if (gm && gm->isPlayingTournament) {
     prefs().setInt(std::string(match_keys::TisShowGameSaveDataPopup), 1);
     prefs().setInt(std::string(match_keys::isPlayingTournamentSET), 1);

@@ -154,13 +154,18 @@ TEST(ScoreModel, TheFirstInningsEndsOnItsOversOrTenWickets) {
   struct Case {
     int oversDone, wickets;
     bool ends;
-  } cases[] = {{3, 2, true}, {2, 10, true}, {2, 9, false}, {0, 0, false}};
+    int extraOvers = 0, extraWickets = 0;  // the premium extra over and extra batsman
+  } cases[] = {{3, 2, true},        {2, 10, true},      {2, 9, false},        {0, 0, false},
+               {3, 2, false, 1, 0}, {4, 2, true, 1, 0}, {2, 10, false, 0, 1}, {2, 11, true, 0, 1}};
   for (const Case& c : cases) {
     Score s = freshInnings(3);
     s.NoOfOversDone = c.oversDone;
     s.WicketCount = c.wickets;
+    s.extraOvers = c.extraOvers;
+    s.extraWickets = c.extraWickets;
     s.CheckGameStatus();
-    EXPECT_EQ(s.inningsEnded, c.ends ? 1 : 0) << c.oversDone << " overs, " << c.wickets << " wickets";
+    EXPECT_EQ(s.inningsEnded, c.ends ? 1 : 0) << c.oversDone << " overs, " << c.wickets << " wickets, "
+                                              << c.extraOvers << "+" << c.extraWickets << " extra";
     EXPECT_EQ(s.matchEnded, 0);
   }
 }
@@ -177,18 +182,25 @@ TEST(ScoreModel, TheChaseEndsAtTheTargetAndTheResultFollowsTheRuns) {
     bool playerChases;
     int runs, oversDone, wickets;
     bool decided, playerWins, tie;
+    int extraOvers = 0, extraWickets = 0;
   } cases[] = {
-      {true, 51, 1, 0, true, true, false},    // target passed early
-      {true, 50, 3, 2, true, false, true},    // level at the end of the overs
-      {true, 49, 3, 2, true, false, false},   // short
-      {true, 40, 1, 10, true, false, false},  // all out
-      {true, 40, 1, 3, false, false, false},  // still chasing
-      {false, 51, 2, 1, true, false, false},  // the computer passes the target
-      {false, 49, 3, 4, true, true, false},   // the player defends
-      {false, 50, 3, 4, true, false, true},   // a tie after bowling
+      {true, 51, 1, 0, true, true, false},           // target passed early
+      {true, 50, 3, 2, true, false, true},           // level at the end of the overs
+      {true, 49, 3, 2, true, false, false},          // short
+      {true, 40, 1, 10, true, false, false},         // all out
+      {true, 40, 1, 3, false, false, false},         // still chasing
+      {false, 51, 2, 1, true, false, false},         // the computer passes the target
+      {false, 49, 3, 4, true, true, false},          // the player defends
+      {false, 50, 3, 4, true, false, true},          // a tie after bowling
+      {true, 40, 3, 2, false, false, false, 1, 0},   // the extra over is still to come
+      {true, 49, 4, 2, true, false, false, 1, 0},    // and when it is done
+      {true, 40, 1, 10, false, false, false, 0, 1},  // the extra batsman is still in
+      {true, 40, 1, 11, true, false, false, 0, 1},   // and out
   };
   for (const Case& c : cases) {
     Score s = freshInnings(3);
+    s.extraOvers = c.extraOvers;
+    s.extraWickets = c.extraWickets;
     s.inningChange = true;
     s.TargetRuns = 51;
     s.isPlayerBatting = c.playerChases;

@@ -81,13 +81,15 @@ TEST(CommandLine, StoreQueriesReadWhatARunWroteAndChangeNothing) {
   game.play("at 0.5 quit\n");
   const auto files = [&] {
     std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(game.profile())) names.insert(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(game.profile()))
+      names.insert(e.path().filename());
     return names;
   };
   const auto before = files();
   EXPECT_EQ(game.get("TotalCoinsEarned"), "1000");
   EXPECT_EQ(game.get("NoSuchKey"), "<absent>");
-  const auto dump = runProcess(HeadlessGame::binary(), {"--data-dir", game.profile().string(), "--dump-store"});
+  const auto dump =
+      runProcess(HeadlessGame::binary(), {"--data-dir", game.profile().string(), "--dump-store"});
   ASSERT_EQ(dump.exitCode, 0);
   const auto all = nlohmann::json::parse(dump.output, nullptr, false);
   ASSERT_TRUE(all.is_object());

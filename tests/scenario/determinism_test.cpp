@@ -1,11 +1,14 @@
-// The same seed and the same input give the same run: everything in the report but the wall-clock figures.
+// The same seed and the same input give the same run, a whole match long: everything in the report but
+// the wall-clock figures. Another seed gives another match.
 
 #include <gtest/gtest.h>
 
-#include "support/game_process.h"
+#include "support/match_script.h"
 
 namespace crease {
 namespace {
+
+using testing::at;
 
 nlohmann::json withoutWallClock(nlohmann::json report) {
   report.erase("timing");
@@ -13,20 +16,23 @@ nlohmann::json withoutWallClock(nlohmann::json report) {
   return report;
 }
 
-TEST(Determinism, SameSeedAndScriptGiveTheSameReport) {
-  // Claim the bonus, choose a team, look at the points table and go into the match-up screen.
-  const std::string script =
-      "at 0.5 tap 699 412\nat 1.0 tap 225 315\nat 1.5 tap 700 336\nat 2.0 tap 865 586\n"
-      "at 2.5 tap 865 586\nat 3.0 tap 495 510\nat 3.5 quit\n";
+TEST(Determinism, AWholeMatchReplaysTheSameForItsSeedAndOtherwiseForAnother) {
+  testing::HeadlessGame game;
+  testing::MatchScript match(game, testing::MatchChoice{});
+  ASSERT_TRUE(match.prepare());
+  const double end = match.matchStart() + 560;
+  const std::string script = match.upTo(end) + at(end, "quit");
   nlohmann::json runs[2];
   for (auto& r : runs) {
-    testing::HeadlessGame game;
-    r = withoutWallClock(game.play(script, {"--seed", "11"}));
+    game.freshProfile();
+    r = withoutWallClock(match.play(script));
     ASSERT_EQ(game.lastExitCode(), 0);
   }
-  ASSERT_FALSE(runs[0].is_null());
+  ASSERT_EQ(runs[0]["matches"].size(), 1u) << "the runs hold a whole match";
   EXPECT_EQ(runs[0], runs[1]);
-  EXPECT_EQ(runs[0]["game_state"], "TOUR_TEAMS_MATCH");
+  game.freshProfile();
+  const nlohmann::json other = withoutWallClock(game.play(script, {"--seed", "6"}));
+  EXPECT_NE(other, runs[0]) << "the seed decides the match";
 }
 
 }  // namespace

@@ -197,15 +197,26 @@ const nlohmann::json* labelRect(const nlohmann::json& report, const std::string&
   return nullptr;
 }
 
-std::string buttonCentre(const nlohmann::json& report, const std::string& picture) {
+namespace {
+// The middle of the first entry of the report's list whose `field` is `name`, as "X Y".
+std::string centreOf(const nlohmann::json& report, const char* list, const char* field, const std::string& name) {
   if (!report.contains("gui")) return {};
-  for (const auto& b : report["gui"]["buttons"]) {
-    if (b.value("picture", "") != picture) continue;
+  for (const auto& b : report["gui"][list]) {
+    if (b.value(field, "") != name) continue;
     const auto& r = b["rect"];
     const float x = r[0].get<float>() + r[2].get<float>() / 2, y = r[1].get<float>() + r[3].get<float>() / 2;
     return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
   }
   return {};
+}
+}  // namespace
+
+std::string buttonCentre(const nlohmann::json& report, const std::string& picture) {
+  return centreOf(report, "buttons", "picture", picture);
+}
+
+std::string pictureCentre(const nlohmann::json& report, const std::string& picture) {
+  return centreOf(report, "pictures", "name", picture);
 }
 
 }  // namespace crease::testing

@@ -97,5 +97,7 @@ const nlohmann::json* labelRect(const nlohmann::json& report, const std::string&
 // The middle of the first button drawn with that picture, as "X Y" in the 960 by 640 layout (what an input
 // script taps); empty when no such button was drawn.
 std::string buttonCentre(const nlohmann::json& report, const std::string& picture);
+// The same for the first picture of that name (an invisible button lies over its picture).
+std::string pictureCentre(const nlohmann::json& report, const std::string& picture);
 
 }  // namespace crease::testing
