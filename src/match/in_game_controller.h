@@ -79,6 +79,8 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   void DisplayHUD();
   void DisplayCoins();
   void displayStorePowersBtn();
+  void loftButton();
+  void fieldSettingArrows();
   void enableStorePower(STORE storeId);
   void showEntireGroundView();
   void TossScreen();

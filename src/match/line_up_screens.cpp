@@ -11,6 +11,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
+#include "ui/menu_widgets.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -29,12 +30,15 @@ bool playerBats() {
 // Background, board, the listed side's flag and name strip, the footer and the continue button.
 bool commonFrame(int team, float flagWidth, I nameSheet, int noMatchFooterSize) {
   ui::isBackKeyPressed = false;
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_COMMON_BG);
+  ui::FillScreen(I::WC_TEX_COMMON_BG);
   ui::DrawTexture(56, 87, 848, 429, I::WC_TEX_SCOREBOARD_BG);
-  ui::DrawTexture(2, 12, flagWidth, 67, smallFlag(team));
-  ui::BeginGroup(97, 37, 214, 24);
-  ui::DrawTexture(0, -24.0f * static_cast<float>(team), 214, 192, nameSheet);
-  ui::EndGroup();
+  {
+    const ui::Anchor left(UiEdge::Left);  // the side's flag and name in the top-left corner
+    ui::DrawTexture(2, 12, flagWidth, 67, smallFlag(team));
+    ui::BeginGroup(97, 37, 214, 24);
+    ui::DrawTexture(0, -24.0f * static_cast<float>(team), 214, 192, nameSheet);
+    ui::EndGroup();
+  }
   if (const InGamecontroller* m = InGamecontroller::SharedInstance()) {
     ui::Label(99, 474, 400, 100, "EXTRAS : " + std::to_string(m->TotalGameExtras), 25, Color::white());
     ui::Label(402, 474, 400, 100, fmt::format("OVERS : {}.{}", m->NoOfOversDone, m->goodBallCnt), 25,
@@ -45,7 +49,7 @@ bool commonFrame(int team, float flagWidth, I nameSheet, int noMatchFooterSize) 
     ui::Label(402, 474, 400, 100, "OVERS : ", noMatchFooterSize, Color::white());
     ui::Label(712, 474, 400, 100, "RUNS : ", noMatchFooterSize, Color::white());
   }
-  return ui::Button(800, 551, 130, 70, I::WC_BTN_CONTINUE_NORMAL, I::WC_BTN_CONTINUE_ACTIVE);
+  return continueButton();
 }
 
 void batsmanHeaders() {
@@ -53,6 +57,19 @@ void batsmanHeaders() {
   ui::Label(659, 88, 181, 45, "RUNS", 30, Color::white());
   ui::Label(774, 88, 181, 45, "BALLS", 30, Color::white());
   ui::DrawTexture(415, 40, 128, 16, I::WC_TEX_SCOREBOARD_BATTING_TEXT_BATTINGSCREEN);
+}
+
+// The rows of a screen: 30 apart, each with its tap area (offset from the row's base Y and height).
+struct Rows {
+  float tapTop, tapHeight;
+};
+constexpr Rows kOpeningRows{-12, 27}, kNextBatsmanRows{-11, 31}, kBowlerRows{-9, 27};
+
+// A text of row Y in one line, in the middle of the row's tap area. Drawn from the top of their places the
+// texts sat on the line above, and at 24 a name in brackets is taller than a row: 22 at the most.
+void rowText(const Rows& rows, float x, float y, float w, const std::string& text, int size) {
+  ui::FittedLabel(x, y + rows.tapTop, w, rows.tapHeight, text, std::min(size, 22), Color::white(),
+                  TextAnchor::MiddleLeft);
 }
 
 bool rowTapped(float x, float y, float w, float h) {
@@ -114,9 +131,9 @@ void LineUpScreens::StartBatsmanSelectScreen(GameManager& gm) {
     const Player_Details& p = *squad[static_cast<size_t>(k)];
     const float y = rowY(k);
     ui::DrawTexture(68, y - 10, 817, 29, I::WC_TEX_SCOREBOARD_BATTING_LINES);
-    ui::Label(84, y - 16, 296, 43, p.Name + " (" + p.BatsmanTypeLabel + ")", 24, Color::white());
-    ui::Label(707, y - 17, 221, 43, "0", 24, Color::white());
-    ui::Label(821, y - 17, 221, 43, "0", 24, Color::white());
+    rowText(kOpeningRows, 84, y, 296, p.Name + " (" + p.BatsmanTypeLabel + ")", 24);
+    rowText(kOpeningRows, 707, y, 100, "0", 24);
+    rowText(kOpeningRows, 821, y, 60, "0", 24);
     if (!player || !p.isAvailable || !rowTapped(70, y - 12, 812, 27)) continue;
     if (gm.selectOpener && p.PlayerId != gm.RunnerIndex) {
       gm.BatsManIndex = p.PlayerId;
@@ -170,12 +187,12 @@ void LineUpScreens::BatsmanSelectScreen(GameManager& gm) {
     const Player_Details& p = *squad[static_cast<size_t>(k)];
     const float y = rowY(k);
     ui::DrawTexture(68, y - 10, 817, 29, I::WC_TEX_SCOREBOARD_BATTING_LINES);
-    ui::Label(99, y - 12, 296, 43, p.Name + " (" + p.BatsmanTypeLabel + ")", 18, Color::white());
-    ui::Label(707, y - 14, 221, 43, std::to_string(p.BatsmanRuns), 18, Color::white());
-    ui::Label(812, y - 14, 221, 43, std::to_string(p.BallsPlayed), 18, Color::white());
+    rowText(kNextBatsmanRows, 99, y, 296, p.Name + " (" + p.BatsmanTypeLabel + ")", 18);
+    rowText(kNextBatsmanRows, 707, y, 100, std::to_string(p.BatsmanRuns), 18);
+    rowText(kNextBatsmanRows, 812, y, 70, std::to_string(p.BallsPlayed), 18);
     if (!p.isAvailable) {
       ui::DrawTexture(68, y - 12, 815, 31, I::WC_TEX_SCOREBOARD_PLAYER_NOT_AVAILABLE);
-      ui::Label(425, y - 14, 175, 75, p.isOut || !player ? p.outStatus : "Not out", 18, Color::white());
+      rowText(kNextBatsmanRows, 425, y, 175, p.isOut || !player ? p.outStatus : "Not out", 18);
     } else if (player && rowTapped(68, y - 11, 815, 31)) {
       gm.BatsManIndex = p.PlayerId;
       plate = y;
@@ -219,16 +236,14 @@ void LineUpScreens::BowlerSelectScreen(GameManager& gm) {
   ui::DrawTexture(68, plate - (opponentBowls ? 4 : 10), 812, 27, I::WC_TEX_SCOREBOARD_PLAYER_SELECTED);
   for (int k = 0; k < static_cast<int>(squad.size()); ++k)
     ui::DrawTexture(68, rowY(k) - 10, 817, 29, I::WC_TEX_SCOREBOARD_BOWLING_LINES);
-  const float c = opponentBowls ? 15 : 18;
   for (int b = 0; b < static_cast<int>(bowlers.size()); ++b) {
     const Player_Details& p = *bowlers[static_cast<size_t>(b)];
     const float y = rowY(b);
-    ui::Label(84, y - c, 311, 43, p.Name + "  (" + p.BowlerBowlingTypeLabel + ")", 24, Color::white());
+    rowText(kBowlerRows, 84, y, 311, p.Name + "  (" + p.BowlerBowlingTypeLabel + ")", 24);
     const float figures[] = {p.OverCount, static_cast<float>(p.Maidens), static_cast<float>(p.BowlerRuns),
                              static_cast<float>(p.Wickets)};
     const float xs[] = {478, 594, 709, 823};
-    for (int i = 0; i < 4; ++i)
-      ui::Label(xs[i], y - c, 246, 43, fmt::format("{}", figures[i]), 24, Color::white());
+    for (int i = 0; i < 4; ++i) rowText(kBowlerRows, xs[i], y, 60, fmt::format("{}", figures[i]), 24);
     if (!mayBowl(gm, p)) {
       ui::DrawTexture(68, y - 9, 813, 27, I::WC_TEX_SCOREBOARD_PLAYER_NOT_AVAILABLE);
     } else if (!opponentBowls && rowTapped(68, y - 9, 812, 27)) {

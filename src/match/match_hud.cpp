@@ -47,16 +47,19 @@ const PowerButton* powerButton(STORE item) {
   return nullptr;
 }
 
-// The strip's short form of a name: the initial and the surname ("P van Wyk"), as a score caption writes it.
-std::string stripName(const std::string& name) {
+// The strip's short form of a name: the initial and the surname, without the captain's mark ("R Deshpande"),
+// as a score caption writes it.
+std::string stripName(std::string name) {
+  if (const auto mark = name.find(" (c)"); mark != std::string::npos) name.erase(mark, 4);
   const auto space = name.find(' ');
   return space == std::string::npos || space == 0 ? name : name.substr(0, 1) + name.substr(space);
 }
 
-// A batsman's name, runs and balls at the strip's name, runs and balls columns.
+// A batsman's name, runs and balls at the strip's name, runs and balls columns; the name keeps clear of
+// his runs.
 void batsmanLine(float nameX, float runsX, float ballsX, const Player_Details* p) {
   if (!p) return;
-  ui::Label(nameX, 573, 500, 45, stripName(p->Name), 19, Color::white());
+  ui::FittedLabel(nameX, 573, runsX - nameX - 4, 45, stripName(p->Name), 19, Color::white());
   ui::Label(runsX, 573, 695, 104, " " + std::to_string(p->BatsmanRuns), 19, Color::white());
   ui::Label(ballsX, 576, 695, 104, " " + std::to_string(p->BallsPlayed), 17, Color::white());
 }
@@ -75,19 +78,33 @@ void InGamecontroller::DisplayCoins() {
   prefs().setInt(std::string(match_keys::TotalCoinsEarned), gm->TotalCoinsEarned);
 }
 
+// The loft, from tap to play until the bowler's delivery stride (showLaftButton): the stroke of this
+// ball goes in the air; DisplayCoins charges it once.
+void InGamecontroller::loftButton() {
+  if (ui::Button(866, 290, 76, 76, isLaftShot ? I::WC_BTN_LOFT_ACTIVE : I::WC_BTN_LOFT_NORMAL,
+                 I::WC_BTN_LOFT_ACTIVE))
+    isLaftShot = true;
+}
+
 void InGamecontroller::DisplayHUD() {
   GameManager* gm = GameManager::SharedInstance();
   if (BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance()) indicator->DisplayIndicator();
-  ui::DrawTexture(625, 10, 247, 61, I::WC_TEX_COINS_HUD);
   const int wallet = prefs().getInt(std::string(match_keys::TotalCoinsEarned));
-  ui::Label(718, 0, 225, 75, std::to_string(wallet), 34, Color::white(), TextAnchor::MiddleLeft);
-  if (isPlayerBatting && showLaftButton && wallet == 100) {
-    ui::DrawTexture(811, 300, 140, 68, I::WC_TEX_TRANSPERANCY);
-    ui::Label(814, 305, 132, 50, "Watch video to earn coins", 20, Color::white(), TextAnchor::MiddleCenter);
+  {
+    const ui::Anchor right(UiEdge::Right);  // the coins and the loft keep to the right edge
+    ui::DrawTexture(625, 10, 247, 61, I::WC_TEX_COINS_HUD);
+    ui::Label(718, 0, 225, 75, std::to_string(wallet), 34, Color::white(), TextAnchor::MiddleLeft);
+    if (isPlayerBatting && showLaftButton) loftButton();
+    if (isPlayerBatting && showLaftButton && wallet == 100) {
+      ui::DrawTexture(811, 300, 140, 68, I::WC_TEX_TRANSPERANCY);
+      ui::Label(814, 305, 132, 50, "Watch video to earn coins", 20, Color::white(), TextAnchor::MiddleCenter);
+    }
   }
-  if (!isPlayerBatting && showSideSelectionBtn)
+  if (!isPlayerBatting && showSideSelectionBtn) {
+    const ui::Anchor left(UiEdge::Left);
     isLeftSideBowler = ui::ToggleButton(18, 200, 149, 95, I::WC_BTN_RIGHT_SIDE_ACTIVE,
                                         I::WC_BTN_LEFT_SIDE_ACTIVE, isLeftSideBowler);
+  }
   ui::DrawTexture(0, 495, 960, 147, I::WC_TEX_INGAME_HUD_SCOREBOARD_DETAILS_BG);
   if (const BatsmanScript* b = BatsmanScript::SharedInstance()) {
     batsmanLine(160, 278, 307, b->BatsmanObject.get());
@@ -103,48 +120,52 @@ void InGamecontroller::DisplayHUD() {
             gm ? gm->NewMenuCoinColor : Color::white(), TextAnchor::MiddleCenter);
   ui::Label(362, 584, 238, 65, "Overs  " + std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt),
             16, Color::white(), TextAnchor::MiddleCenter);
+  // The status line stays on the strip's lower-left panel, which ends at x 401 (a longer line in this font
+  // gets a smaller size instead of running under the score plate).
   if (inningChange) {
     ballsRemaining = ballsLeft();
-    ui::Label(115, 605, 273, 32,
-              "Need " + std::to_string(TargetRuns - CurrentMatchRuns) + " from " +
-                  std::to_string(ballsRemaining) + (ballsRemaining < 2 ? " ball" : " balls"),
-              22, Color::white());
+    ui::FittedLabel(115, 605, 273, 32,
+                    "Need " + std::to_string(TargetRuns - CurrentMatchRuns) + " from " +
+                        std::to_string(ballsRemaining) + (ballsRemaining < 2 ? " ball" : " balls"),
+                    22, Color::white());
   } else if (goodBallCnt == 0 && gm) {
     const bool winnerBats = playerWinToss == isPlayerBatting;
     const int winner = playerWinToss ? gm->playerTeamIndex : gm->opponentTeamIndex;
-    ui::Label(31, 605, 373, 32,
-              shortCode(winner) + " won the Toss & elected to " + (winnerBats ? "Bat" : "Ball"), 22,
-              Color::white());
+    ui::FittedLabel(31, 605, 366, 32,
+                    shortCode(winner) + " won the Toss & elected to " + (winnerBats ? "Bat" : "Ball"), 22,
+                    Color::white());
   } else {
-    ui::Label(115, 605, 273, 32, fmt::format("Current Run Rate  {:.1f}", RunRate), 22, Color::white());
+    ui::FittedLabel(115, 605, 273, 32, fmt::format("Current Run Rate  {:.1f}", RunRate), 22, Color::white());
   }
   if (const BowlerScript* bowler = BowlerScript::SharedInstance(); bowler && bowler->BowlerObject)
     ui::Label(615, 605, 273, 32,
               fmt::format("{}  {}", bowler->BowlerObject->Name, bowler->BowlerObject->oversShown()), 22,
               Color::white());
-  if (!isPlayerBatting && isEnableFieldingSelection) {
-    ui::Label(68, 125, 100, 100, FieldingType[static_cast<size_t>(FieldingIndex)], 18, Color::white(),
-              TextAnchor::MiddleCenter);
-    const bool wide = Screen::width() > 1024;
-    const float w = wide ? 31 : 43, h = wide ? 27 : 39;
-    if (ui::Button(30, 160, w, h, I::WC_BTN_INGAME_LEFT_ARROW_NORMAL, I::WC_BTN_INGAME_LEFT_ARROW_ACTIVE) ||
-        ui::Button(0, 142, 65, 55, "", GuiStyle::none())) {
-      FieldingIndex = (FieldingIndex + kFieldSettingsPerHand - 1) % kFieldSettingsPerHand;
-      spawnFielders();
-    }
-    if (ui::Button(175, 160, w, h, I::WC_BTN_INGAME_RIGHT_ARROW_NORMAL,
-                   I::WC_BTN_INGAME_RIGHT_ARROW_ACTIVE) ||
-        ui::Button(130, 142, 65, 55, "", GuiStyle::none())) {
-      FieldingIndex = (FieldingIndex + 1) % kFieldSettingsPerHand;
-      spawnFielders();
-    }
-  }
+  if (!isPlayerBatting && isEnableFieldingSelection) fieldSettingArrows();
   displayStorePowersBtn();
+}
+
+// The field setting's name above its two arrows. Each arrow's hit area reaches over its picture too (the
+// areas stand beside the pictures), so a tap on either steps the setting; the name is clear of both.
+void InGamecontroller::fieldSettingArrows() {
+  const ui::Anchor left(UiEdge::Left);
+  ui::Label(30, 112, 188, 28, FieldingType[static_cast<size_t>(FieldingIndex)], 18, Color::white(),
+            TextAnchor::MiddleCenter);
+  const bool wide = Screen::width() > 1024;
+  const float w = wide ? 31 : 43, h = wide ? 27 : 39;
+  const bool previous = ui::Button(0, 142, 73, 57, "", GuiStyle::none());
+  const bool next = ui::Button(130, 142, 88, 57, "", GuiStyle::none());
+  ui::DrawTexture(30, 160, w, h, I::WC_BTN_INGAME_LEFT_ARROW_NORMAL);
+  ui::DrawTexture(175, 160, w, h, I::WC_BTN_INGAME_RIGHT_ARROW_NORMAL);
+  if (!previous && !next) return;
+  FieldingIndex = (FieldingIndex + (previous ? kFieldSettingsPerHand - 1 : 1)) % kFieldSettingsPerHand;
+  spawnFielders();
 }
 
 void InGamecontroller::displayStorePowersBtn() {
   Store* shop = Store::SharedInstance();
   if (!shop) return;
+  const ui::Anchor right(UiEdge::Right);
   std::vector<STORE>& list = isPlayerBatting ? shop->StoreBattingUnLockList : shop->StoreBowlingUnLockList;
   for (size_t i = 0; i < list.size(); ++i) {
     const PowerButton* b = powerButton(list[i]);

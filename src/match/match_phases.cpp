@@ -34,7 +34,9 @@ bool cameraAnimating() {
 void clearEffects() {
   if (Effects* fx = Effects::SharedInstance()) fx->DisplayEffect(EFFECTS::NONE);
 }
+// The skip buttons of the phases, kept to the bottom corner they stand in.
 bool skipButton(float x) {
+  const ui::Anchor corner(x < 480 ? UiEdge::Left : UiEdge::Right);
   return ui::Button(x, 551, 125, 60, I::WC_BTN_SKIP_NORMAL, I::WC_BTN_SKIP_ACTIVE);
 }
 bool takeBackKey() {
@@ -49,13 +51,17 @@ constexpr Rect kControlAreas[] = {{700, 581, 250, 52},  {0, 20, 100, 100},    {7
                                   {10, 228, 83, 66},    {135, 575, 100, 100}, {0, 575, 130, 100},
                                   {621, 532, 258, 69},  {26, 20, 41, 41},     {122, 27, 26, 31}};
 // In fun mode: the controls a press to start playing must miss.
-constexpr Rect kFunControlAreas[] = {{200, 307, 110, 57}, {200, 228, 83, 66}, {0, 0, 150, 150},
+constexpr Rect kFunControlAreas[] = {{200, 307, 110, 57},  {200, 228, 83, 66}, {0, 0, 150, 150},
                                      {893, 533, 150, 150}, {10, 228, 83, 66},  {496, 155, 317, 57}};
 }  // namespace
 
 void InGamecontroller::showEntireGroundView() {
-  if (ui::Button(5, 551, 70, 70, I::WC_BTN_INGAME_SKIP_NORMAL, I::WC_BTN_INGAME_SKIP_ACTIVE) ||
-      ui::isBackKeyPressed) {
+  bool skip = false;
+  {
+    const ui::Anchor left(UiEdge::Left);
+    skip = ui::Button(5, 551, 70, 70, I::WC_BTN_INGAME_SKIP_NORMAL, I::WC_BTN_INGAME_SKIP_ACTIVE);
+  }
+  if (skip || ui::isBackKeyPressed) {
     ui::isBackKeyPressed = false;
     setCurrentInGameStateTo(S::TOSS_SCREEN);
   }
@@ -97,8 +103,10 @@ void InGamecontroller::bowlerSelectScreen() {
   ui::isBackKeyPressed = false;
 }
 
-// Touch tests are no widgets: under a pop-up (the GUI disabled) they do not count either.
+// Touch tests are no widgets: under a pop-up (the GUI disabled) they do not count either. Tap to play
+// keeps to the right edge, where it is drawn.
 bool InGamecontroller::tapToPlayTapped() const {
+  const ui::Anchor right(UiEdge::Right);
   return Gui::enabled() && ui::Contains(781, 475, 179, 80) && Input::getMouseButtonUp(0) &&
          !cameraAnimating();
 }
@@ -154,9 +162,12 @@ void InGamecontroller::showPitch() {
     if (isPlayerBatting || onControl) showLaftButton = true;
     startDelivery();
   }
-  if (ui::Button(871, 375, 71, 71, I::WC_BTN_MM_FREECOINS_NORMAL, I::WC_BTN_MM_FREECOINS_ACTIVE))
-    AdManagerhub::ShowRewardedFuelVideoAd();
-  if (!(fun && isStartPlayingFunMode)) ui::DrawTexture(781, 475, 179, 80, I::WC_TEX_TAP_TO_PLAY);
+  {
+    const ui::Anchor right(UiEdge::Right);
+    if (ui::Button(871, 375, 71, 71, I::WC_BTN_MM_FREECOINS_NORMAL, I::WC_BTN_MM_FREECOINS_ACTIVE))
+      AdManagerhub::ShowRewardedFuelVideoAd();
+    if (!(fun && isStartPlayingFunMode)) ui::DrawTexture(781, 475, 179, 80, I::WC_TEX_TAP_TO_PLAY);
+  }
   crowdMusic();
 }
 
@@ -191,6 +202,7 @@ void InGamecontroller::readyToPlay() {
   if (isPlayerBatting) {
     if (!takeRunDecision || batsman->RunningRuns > 3 || use_Power_VampireBatsMan || Effects::is6) return;
     const bool wide = Screen::width() > 1024;
+    const ui::Anchor right(UiEdge::Right);
     if (!toggleRunButton) {
       if (ui::Button(731, 475, wide ? 131 : 141, wide ? 85 : 95, I::WC_BTN_CANCEL_RUN_NORMAL,
                      I::WC_BTN_CANCEL_ACTIVE)) {
@@ -238,12 +250,12 @@ void InGamecontroller::ExitGround() {
 }
 
 void InGamecontroller::battingTutorial() {
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_TUTORIAL_BATTING);
+  ui::FillScreen(I::WC_TEX_TUTORIAL_BATTING);
   if (skipButton(845) || takeBackKey()) setCurrentInGameStateTo(S::SHOW_PITCH);
 }
 
 void InGamecontroller::bowlingTutorial() {
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_TUTORIAL_BOWLING);
+  ui::FillScreen(I::WC_TEX_TUTORIAL_BOWLING);
   if (skipButton(845) || takeBackKey()) setCurrentInGameStateTo(S::SHOW_PITCH);
 }
 

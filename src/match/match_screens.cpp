@@ -13,6 +13,7 @@
 #include "shell/prefs.h"
 #include "shell/teams.h"
 #include "store/ad_manager_hub.h"
+#include "ui/menu_widgets.h"
 #include "ui/ui.h"
 
 namespace crease {
@@ -31,6 +32,25 @@ const std::string& teamName(int index) {
 void white(float x, float y, float w, float h, const std::string& text, int size) {
   ui::Label(x, y, w, h, text, size, Color::white());
 }
+// A band of the layout drawn across the whole width of the screen (wider than the layout on a wide one).
+void acrossTheScreen(float y, float height, IMAGE_TYPE picture) {
+  const float room = ui::layout().edgeRoom;
+  ui::DrawTexture(-room, y, 960 + 2 * room, height, picture);
+}
+// The score board's button to its other page, in the bottom-right corner.
+bool pageButton(IMAGE_TYPE normal, IMAGE_TYPE active) {
+  const ui::Anchor right(UiEdge::Right);
+  return ui::Button(765, 572, 164, 55, normal, active);
+}
+// A text of the score board's row Y, in the middle of the row's lines (Y to Y + 29): drawn from the top
+// of their places at 24 the texts sat on the line above.
+void rowText(float x, float y, float w, const std::string& text) {
+  ui::FittedLabel(x, y, w, 29, text, 22, Color::white(), TextAnchor::MiddleLeft);
+}
+bool pauseButton() {
+  const ui::Anchor right(UiEdge::Right);
+  return ui::Button(893, 10, 61, 60, I::WC_BTN_PAUSE_NORMAL, I::WC_BTN_PAUSE_ACTIVE);
+}
 }  // namespace
 
 void MatchScreens::InGame(GameManager& gm) {
@@ -42,8 +62,7 @@ void MatchScreens::InGame(GameManager& gm) {
     Gui::setEnabled(false);
     ui::isBackKeyPressed = false;
   }
-  if (match && match->isDisplayHud &&
-      (ui::Button(893, 10, 61, 60, I::WC_BTN_PAUSE_NORMAL, I::WC_BTN_PAUSE_ACTIVE) || ui::isBackKeyPressed)) {
+  if (match && match->isDisplayHud && (pauseButton() || ui::isBackKeyPressed)) {
     AdManagerhub::shownormalad();
     gm.setTimeScale(0);
     GameStateHandler::SetCurrent_State_TO(GAME_STATE::PAUSE_MENU);
@@ -63,15 +82,21 @@ void MatchScreens::PauseMenu(GameManager& gm) {
   gm.setTimeScale(0);
   MySoundManager* sound = MySoundManager::SharedInstance();
   if (sound) sound->PauseSound();
-  ui::DrawTexture(5, 10, 200, 40, I::WC_TEX_PAUSE_TEXT);
+  ui::DimScreen();  // the frozen match beneath, dimmed so the menu reads
+  cornerTitle(5, 10, 200, 40, I::WC_TEX_PAUSE_TEXT);
   ui::DrawTexture(188, 90, 584, 473, I::WC_TEX_PAUSE_BG_POP_UP);
   if (sound) {
+    const ui::Anchor right(UiEdge::Right);
     const bool on =
         ui::ToggleButton(885, 20, 71, 72, I::WC_BTN_SOUND_OFF, I::WC_BTN_SOUND_ON, sound->soundON);
     if (on != sound->soundON) sound->setSoundMode(on);
   }
-  if (ui::Button(5, 525, 140, 71, I::WC_BTN_SETTINGS_NORMAL, I::WC_BTN_SETTINGS_ACTIVE))
-    GameStateHandler::SetCurrent_State_TO(GAME_STATE::SETTINGS);
+  bool settings = false;
+  {
+    const ui::Anchor left(UiEdge::Left);
+    settings = ui::Button(5, 525, 140, 71, I::WC_BTN_SETTINGS_NORMAL, I::WC_BTN_SETTINGS_ACTIVE);
+  }
+  if (settings) GameStateHandler::SetCurrent_State_TO(GAME_STATE::SETTINGS);
   if (ui::Button(370, 140, 210, 50, I::WC_BTN_PAUSE_RESUME_NORMAL, I::WC_BTN_PAUSE_RESUME_ACTIVE) ||
       ui::isBackKeyPressed) {
     ui::isBackKeyPressed = false;
@@ -107,7 +132,8 @@ void MatchScreens::ScoreBoard(GameManager& gm) {
     gm.TempBattingTeam = playerBats ? gm.PlayerTeam : gm.OpponentTeam;
     gm.TempBowlingTeam = playerBats ? gm.OpponentTeam : gm.PlayerTeam;
   }
-  ui::DrawTexture(5, 10, 260, 51, I::WC_TEX_SCOREBOARD_TEXT);
+  ui::DimScreen();
+  cornerTitle(5, 10, 260, 51, I::WC_TEX_SCOREBOARD_TEXT);
   ui::DrawTexture(56, 87, 848, 429, I::WC_TEX_SCOREBOARD_BG_NEW);
   const bool batting = gm.battingScoreBoard;
   const int team = (batting == playerBats) ? gm.playerTeamIndex : gm.opponentTeamIndex;
@@ -123,13 +149,12 @@ void MatchScreens::ScoreBoard(GameManager& gm) {
       const Player_Details& p = *squad[static_cast<size_t>(k)];
       const float y = rowY(k);
       ui::DrawTexture(67, y, 828, 29, I::WC_TEX_SCOREBOARD_BATTING_LINES);
-      white(83, y - 7, 246, 43, p.Name, 24);
-      white(419, y - 7, 221, 43, p.outStatus, 24);
-      white(714, y - 7, 221, 43, std::to_string(p.BatsmanRuns), 24);
-      white(834, y - 7, 221, 43, std::to_string(p.BallsPlayed), 24);
+      rowText(83, y, 330, p.Name);
+      rowText(419, y, 280, p.outStatus);
+      rowText(714, y, 110, std::to_string(p.BatsmanRuns));
+      rowText(834, y, 60, std::to_string(p.BallsPlayed));
     }
-    if (ui::Button(765, 572, 164, 55, I::WC_BTN_ACHIEVEMENT_BOWLING_NORMAL,
-                   I::WC_BTN_ACHIEVEMENT_BOWLING_ACTIVE))
+    if (pageButton(I::WC_BTN_ACHIEVEMENT_BOWLING_NORMAL, I::WC_BTN_ACHIEVEMENT_BOWLING_ACTIVE))
       gm.battingScoreBoard = false;
   } else {
     ui::DrawTexture(765, 95, 118, 20, I::WC_TEX_SCOREBOARD_BOWLING_TEXT);
@@ -141,19 +166,18 @@ void MatchScreens::ScoreBoard(GameManager& gm) {
       const Player_Details& p = *squad[static_cast<size_t>(k)];
       const float y = rowY(k);
       ui::DrawTexture(67, y, 828, 29, I::WC_TEX_SCOREBOARD_BOWLING_LINES);
-      white(82, y - 7, 246, 43, p.Name, 24);
-      white(483, y - 7, 121, 43, fmt::format("{}", p.oversShown()), 24);
-      white(601, y - 7, 121, 43, std::to_string(p.Maidens), 24);
-      white(717, y - 7, 221, 43, std::to_string(p.BowlerRuns), 24);
-      white(832, y - 7, 221, 43, std::to_string(p.Wickets), 24);
+      rowText(82, y, 390, p.Name);
+      rowText(483, y, 110, fmt::format("{}", p.oversShown()));
+      rowText(601, y, 110, std::to_string(p.Maidens));
+      rowText(717, y, 110, std::to_string(p.BowlerRuns));
+      rowText(832, y, 60, std::to_string(p.Wickets));
     }
-    if (ui::Button(765, 572, 164, 55, I::WC_BTN_ACHIEVEMENT_BATTING_NORMAL,
-                   I::WC_BTN_ACHIEVEMENT_BATTING_ACTIVE)) {
+    if (pageButton(I::WC_BTN_ACHIEVEMENT_BATTING_NORMAL, I::WC_BTN_ACHIEVEMENT_BATTING_ACTIVE)) {
       AdManagerhub::shownormalad();
       gm.battingScoreBoard = true;
     }
   }
-  if (ui::Button(20, 551, 130, 70, I::WC_BTN_BACK_NORMAL, I::WC_BTN_BACK_ACTIVE) || ui::isBackKeyPressed) {
+  if (backButton() || ui::isBackKeyPressed) {
     ui::isBackKeyPressed = false;
     gm.TempBattingTeam.clear();
     gm.TempBowlingTeam.clear();
@@ -170,18 +194,28 @@ void MatchScreens::InningsEnd(GameManager& gm) {
   ui::isBackKeyPressed = false;
   InGamecontroller* m = InGamecontroller::SharedInstance();
   const bool playerBatted = prefs().getInt("isPlayerBatting") == 1;
-  ui::DrawTexture(0, 0, 960, 640, I::WC_TEX_COMMON_BG);
-  ui::DrawTexture(0, 21, 347, 93, I::WC_TEX_ENDINNINGS_TOP_BAR);
-  ui::DrawTexture(0, 114, 960, 424, I::WC_TEX_SCOREBOARD_BG);
-  ui::DrawTexture(0, 114, 960, 42, I::WC_TEX_SCOREBOARD_HEADER_BG);
-  ui::DrawTexture(14, 39, 88, 67, smallFlag(gm.playerTeamIndex));
-  white(146, 43, 50, 62, "vs", 30);
-  ui::DrawTexture(213, 40, 88, 67, smallFlag(gm.opponentTeamIndex));
-  white(350, 110, 253, 112, "END OF INNINGS", 29);
-  ui::DrawTexture(0, 166, 604, 57, I::WC_TEX_SCOREBOARD_TEAM_BG);
+  ui::FillScreen(I::WC_TEX_COMMON_BG);
+  {
+    const ui::Anchor left(UiEdge::Left);  // the two sides in the top-left corner
+    ui::DrawTexture(0, 21, 347, 93, I::WC_TEX_ENDINNINGS_TOP_BAR);
+    ui::DrawTexture(14, 39, 88, 67, smallFlag(gm.playerTeamIndex));
+    white(146, 43, 50, 62, "vs", 30);
+    ui::DrawTexture(213, 40, 88, 67, smallFlag(gm.opponentTeamIndex));
+  }
+  acrossTheScreen(114, 424, I::WC_TEX_SCOREBOARD_BG);
+  acrossTheScreen(114, 42, I::WC_TEX_SCOREBOARD_HEADER_BG);
+  // The title and the match line are longer in this font than their places: the title takes the room to
+  // its right, the match line a smaller size on its band.
+  white(350, 110, 330, 112, "END OF INNINGS", 29);
+  {
+    const ui::Anchor left(UiEdge::Left);  // the match's ribbon comes in from the left edge
+    ui::DrawTexture(0, 166, 604, 57, I::WC_TEX_SCOREBOARD_TEAM_BG);
+    if (m)
+      ui::FittedLabel(30, 174, 570, 74,
+                      std::to_string(m->TotalOversToPlay) + " Overs Match At Dudi'z Uzi - Devada Raduvev", 23,
+                      Color::white());
+  }
   if (m) {
-    white(30, 174, 570, 74,
-          std::to_string(m->TotalOversToPlay) + " Overs Match At Dudi'z Uzi - Devada Raduvev", 23);
     const std::string& batting = teamName(playerBatted ? gm.playerTeamIndex : gm.opponentTeamIndex);
     white(86, 241, 650, 35,
           fmt::format("  {}  {}/{} of  {}.{}  overs", batting, m->CurrentMatchRuns, m->WicketCount,
@@ -229,7 +263,7 @@ void MatchScreens::InningsEnd(GameManager& gm) {
     white(101, 477, 400, 35,
           fmt::format("Required R/R : {:.1f}", static_cast<float>(m->CurrentMatchRuns + 1) / overs), 18);
   }
-  if (ui::Button(800, 551, 130, 70, I::WC_BTN_CONTINUE_NORMAL, I::WC_BTN_CONTINUE_ACTIVE)) {
+  if (continueButton()) {
     gm.playerSortedBattingTeamList.clear();
     gm.playerSortedBowlingTeamList.clear();
     if (m) m->SetInningEndVariables();

@@ -241,6 +241,13 @@ void ui::Label(float xPos, float yPos, float width, float height, std::string_vi
   drawLabel(xPos, yPos, width, height, caption, style);
 }
 
+void ui::FittedLabel(float xPos, float yPos, float width, float height, std::string_view caption,
+                     int FontSize, const Color& fontColor, TextAnchor alignment) {
+  int size = FontSize;
+  while (size > 8 && Gui::textSize(caption, size).x > width) --size;
+  Label(xPos, yPos, width, height, caption, size, fontColor, alignment);
+}
+
 void ui::BeginGroup(float xPos, float yPos, float width, float height, std::string_view caption) {
   setRect(xPos, yPos, width, height);
   Gui::beginGroup(state().rect, caption);

@@ -121,6 +121,10 @@ class ui {
                     int FontSize);
   // Keeps the font size the previous label set.
   static void Label(float xPos, float yPos, float width, float height, std::string_view caption);
+  // One line at FontSize, or at the largest smaller size at which it fits the rectangle's width (a text of
+  // the game that is longer in this font than the place it was laid out for).
+  static void FittedLabel(float xPos, float yPos, float width, float height, std::string_view caption,
+                          int FontSize, const Color& fontColor, TextAnchor alignment = TextAnchor::UpperLeft);
 
   static void BeginGroup(float xPos, float yPos, float width, float height, std::string_view caption = {});
   static void EndGroup();
