@@ -5,9 +5,6 @@
 #include <spdlog/spdlog.h>
 
 #include "game_main.h"
-#include "shell/game_state_handler.h"
-#include "ui/image_textures.h"
-#include "ui/ui.h"
 
 namespace crease::bench {
 
@@ -28,9 +25,7 @@ GameRun::GameRun(benchmark::State& state, int width, int height, const std::stri
   options.scene = scene;
   options.camera = camera;
   // The game's statics outlive an engine; benchmark runs follow one another in one process.
-  GameStateHandler::reset();
-  ui::reset();
-  ImageTextures::ReleaseAllImages();
+  resetGameStatics();
   GameDefinition game;
   game.firstScene = "MainMenu";
   game.registerComponents = registerGameComponents;

@@ -379,9 +379,14 @@ void InGamecontroller::enterExitGround() {
   if (bowlerHasRecord()) setOverDetails();
   saveBall();  // the dismissal ends the ball: a resume starts with the next batsman
   banner(BANNERS::BANNER_BATSMAN_DETAILS);
+  // The dismissed batsman is the striker, or the non-striker when he was the one run out.
   const BatsmanScript* b = BatsmanScript::SharedInstance();
-  effect(b && b->BatsmanObject && b->BatsmanObject->BatsmanRuns == 0 ? EFFECTS::DUCK_ANIMATION
-                                                                     : EFFECTS::NONE);
+  const Player_Details* out = nullptr;
+  if (b)
+    out = b->RunnerObject && b->RunnerObject->isOut && !(b->BatsmanObject && b->BatsmanObject->isOut)
+              ? b->RunnerObject.get()
+              : b->BatsmanObject.get();
+  effect(out && out->BatsmanRuns == 0 ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
   if (GameManager* gm = GameManager::SharedInstance())
     gm->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, 5);
   if (inningsOver()) {

@@ -167,17 +167,18 @@ void InGamecontroller::displayStorePowersBtn() {
   if (!shop) return;
   const ui::Anchor right(UiEdge::Right);
   std::vector<STORE>& list = isPlayerBatting ? shop->StoreBattingUnLockList : shop->StoreBowlingUnLockList;
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (size_t i = 0; i < list.size();) {
     const PowerButton* b = powerButton(list[i]);
-    if (!b) continue;
     const float x = 900 - 55 * static_cast<float>(i);
-    if (ui::Button(x, 96, 55, 55, b->normal, isSelectPowerUp ? b->active : b->normal) && isSelectPowerUp) {
-      isSelectPowerUp = false;
-      const STORE item = list[i];
-      enableStorePower(item);
+    if (b && ui::Button(x, 96, 55, 55, b->normal, isSelectPowerUp ? b->active : b->normal) &&
+        isSelectPowerUp) {
+      isSelectPowerUp = false;  // at most one power-up per delivery
+      enableStorePower(list[i]);
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-      return;  // at most one power-up per delivery
+      i = 0;  // the shortened list from its first position
+      continue;
     }
+    ++i;
   }
 }
 

@@ -249,14 +249,16 @@ void InGamecontroller::ExitGround() {
   }
 }
 
+// The tutorials' skip stands 15 from the right edge, as the others stand 15 from the left (at 845 it ran
+// off the screen).
 void InGamecontroller::battingTutorial() {
   ui::FillScreen(I::WC_TEX_TUTORIAL_BATTING);
-  if (skipButton(845) || takeBackKey()) setCurrentInGameStateTo(S::SHOW_PITCH);
+  if (skipButton(820) || takeBackKey()) setCurrentInGameStateTo(S::SHOW_PITCH);
 }
 
 void InGamecontroller::bowlingTutorial() {
   ui::FillScreen(I::WC_TEX_TUTORIAL_BOWLING);
-  if (skipButton(845) || takeBackKey()) setCurrentInGameStateTo(S::SHOW_PITCH);
+  if (skipButton(820) || takeBackKey()) setCurrentInGameStateTo(S::SHOW_PITCH);
 }
 
 }  // namespace crease

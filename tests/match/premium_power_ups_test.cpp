@@ -107,5 +107,24 @@ TEST_F(PremiumInMatch, ClosedItComesBackOnlyForAPowerUpItDidNotOffer) {
   EXPECT_EQ(state(), GAME_STATE::INGAME) << "and does not pause the match beneath";
 }
 
+TEST_F(PremiumInMatch, TheWonTossWinsOneTossAndIsSpentThere) {
+  setWallet(1000);
+  shop->PurchasePremiumPowerUp(P::PLAYER_WIN_TOSS);
+  go(GAME_STATE::INGAME);
+  match = matchIn(INGAME_STATES::SHOW_ENTIRE_GROUND_VIEW, false);
+  match->TotalOversToPlay = 3;
+  shop->ActivatePremium(P::PLAYER_WIN_TOSS);
+  ASSERT_EQ(match->currentState, INGAME_STATES::TOSS_SCREEN);
+  match->setCurrentInGameStateTo(INGAME_STATES::TOSS_RESULT);
+  EXPECT_TRUE(match->playerWinToss);
+  EXPECT_FALSE(shop->isPremiumActivated(P::PLAYER_WIN_TOSS)) << "spent";
+  int lost = 0;
+  for (int i = 0; i < 40; ++i) {
+    match->setCurrentInGameStateTo(INGAME_STATES::TOSS_RESULT);
+    lost += match->playerWinToss ? 0 : 1;
+  }
+  EXPECT_GT(lost, 0) << "the tosses after it are drawn again";
+}
+
 }  // namespace
 }  // namespace crease
