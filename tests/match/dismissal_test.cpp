@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "match/match_checkpoint.h"
 #include "match/match_phase_fixture.h"
 #include "overlays/effects.h"
@@ -19,6 +21,10 @@ struct Walk {
   bool nonStrikerOut;
   bool duck;
 };
+
+void PrintTo(const Walk& c, std::ostream* os) {
+  *os << c.what;
+}
 
 struct Dismissal : testing::MatchPhaseFixture, ::testing::WithParamInterface<Walk> {};
 

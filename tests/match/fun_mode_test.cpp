@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "match/match_phase_fixture.h"
 
 namespace crease {
@@ -15,6 +17,10 @@ struct PressCase {
   float x, y;
   bool startsFunPlay, startsDelivery;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 struct FunMode : testing::MatchPhaseFixture, ::testing::WithParamInterface<PressCase> {
   void pitchView(bool fun) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -23,6 +25,10 @@ struct Length {
   const char* difficultyName;
   double seconds;  // of play, enough for the whole match
 };
+
+void PrintTo(const Length& c, std::ostream* os) {
+  *os << c.name;
+}
 
 struct WholeMatch : ::testing::TestWithParam<Length> {};
 
