@@ -16,7 +16,8 @@ nlohmann::json InningsRecord::toJson() const {
   }
   return {{"team", team},     {"runs", runs},   {"wickets", wickets},   {"overs", overs},
           {"balls", balls},   {"dots", dots},   {"fours", fours},       {"sixes", sixes},
-          {"extras", extras}, {"wides", wides}, {"no_balls", no_balls}, {"dismissals", d}};
+          {"extras", extras}, {"wides", wides}, {"no_balls", no_balls}, {"free_hits", free_hits},
+          {"dismissals", d}};
 }
 
 void MatchRecord::beginInnings(const std::string& team) {
@@ -44,6 +45,10 @@ void MatchRecord::lastDeliveryCalled(bool wide) {
 
 void MatchRecord::boundary(int runs) {
   ++(runs == 6 ? now().sixes : now().fours);
+}
+
+void MatchRecord::freeHit() {
+  ++now().free_hits;
 }
 
 void MatchRecord::dismissal(DISMISSAL kind) {

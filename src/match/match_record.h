@@ -1,8 +1,8 @@
 #pragma once
 // MatchRecord: both innings of the match as the run report lists them: runs, wickets, overs and balls,
-// dots, fours, sixes, extras (wides and no-balls among them) and the dismissals by kind. The match feeds it
-// at every delivery, every boundary and extra call and every wicket; at the match's end it becomes the
-// report's entry.
+// dots, fours, sixes, extras (wides and no-balls among them), free hits and the dismissals by kind. The match
+// feeds it at every delivery, every boundary and extra call and every wicket; at the match's end it becomes
+// the report's entry.
 
 #include <array>
 #include <string>
@@ -23,7 +23,7 @@ CREASE_ENUM(DISMISSAL, CREASE_DISMISSAL)
 struct InningsRecord {
   std::string team;  // the batting side
   int runs = 0, wickets = 0, overs = 0, balls = 0;
-  int dots = 0, fours = 0, sixes = 0, extras = 0, wides = 0, no_balls = 0;
+  int dots = 0, fours = 0, sixes = 0, extras = 0, wides = 0, no_balls = 0, free_hits = 0;
   std::array<int, 4> dismissals{};
   nlohmann::json toJson() const;
 };
@@ -38,6 +38,8 @@ class MatchRecord {
   // The umpire turned the last delivery into a wide or a height no-ball.
   void lastDeliveryCalled(bool wide);
   void boundary(int runs);
+  // The umpire signalled a free hit for the next ball.
+  void freeHit();
   void dismissal(DISMISSAL kind);
   // The ball just ended with these innings runs: a legal ball that added nothing is a dot.
   void ballEnded(int inningsRuns);

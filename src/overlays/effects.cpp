@@ -5,6 +5,7 @@
 #include "audio/comentary_sounds.h"
 #include "audio/crowd_swell.h"
 #include "match/in_game_controller.h"
+#include "platform/anim/animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/time.h"
@@ -163,6 +164,14 @@ void EffectHandler::resetEffectVariables() {
       for (MeshRenderer* r : o->getComponentsInChildren<MeshRenderer>(true)) r->setEnabled(false);
   if (GameObject* cam = effectCamera.get(*this))
     if (Camera* c = cam->getComponent<Camera>()) c->setEnabled(false);
+  if (GameObject* type = EffectType.get(*this)) {
+    if (MeshRenderer* r = type->getComponent<MeshRenderer>())
+      r->material().setMainTexture(std::shared_ptr<Texture>());
+    if (Animation* a = type->getComponent<Animation>()) {
+      a->stop();  // rewound: it plays from its start
+      a->play();
+    }
+  }
 }
 
 }  // namespace crease

@@ -1,20 +1,28 @@
 #pragma once
 // Fielder: an outfielder of the bowling side, or the bowler's fielding double once the bowler has finished
 // his follow-through. He waits at his place facing the striker; when the hit ball has left the area
-// around the pitch and he is the one to go, he runs to a point on the ball's line, waits for it, and
-// either catches it (an appeal and the umpire's decision) or picks it up and throws it to the keeper.
+// around the pitch and he is the one to go, he runs to a point on the ball's line (or under a skier),
+// waits for it, and either catches it (an appeal and the umpire's decision), stops it (standing or with
+// a dive) and throws it to the keeper, or misses it as a fielder would: a hard chance at the edge of his
+// reach goes down, a full-stretch dive at a hard-hit ball is fumbled.
+//
+// fielder.cpp holds the states and the frame's dispatch, fielder_chase.cpp the chase, the wait, the dives
+// and the contacts, fielder_hands.cpp the catch, the appeal and the throw.
 
 #include "platform/component.h"
 #include "platform/enum_table.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/scene_link.h"
+#include "players/ball_path.h"
 
 namespace crease {
 
 class Animation;
 class AnimationState;
+class BallScript;
 class GameObject;
+class InGamecontroller;
 
 #define CREASE_FIELDER_STATES(X)                 \
   X(IDLE, 0)                                     \
@@ -34,8 +42,6 @@ CREASE_ENUM(FIELDER_STATES, CREASE_FIELDER_STATES)
 
 class Fielder : public Component {
  public:
-  static constexpr float kChaseSpeed = 60;
-
   // The fielding phase of the current ball has begun (shared by all fielders).
   static inline bool fieldingActivated = false;
   // The bowler's double is to go for the ball (shared).
@@ -58,12 +64,22 @@ class Fielder : public Component {
   SceneLink DummyballPosition;  // the ball in the hand
   Animation* animaton = nullptr;
   bool activate = false;
-  float RunSpeeed = kChaseSpeed;
+  float RunSpeeed = 0;  // this moment's running speed
   Vec3 relativePosition{0};
   float ballMagnitude = 20;
   Vec3 startPoint{0};
   float dist = 0;
   bool ballPick = false;
+
+  // How he moves and what he reaches (scene values; units, seconds).
+  float chaseSpeed = 24;      // flat out: about 8 m/s
+  float startSpeed = 5;       // his first stride
+  float acceleration = 28;    // up to the chase speed in under a second
+  float reach = 2.6;          // his hands from where he stands, as his trigger
+  float diveReach = 7.5;      // his hands at full length
+  float catchHeight = 8.5;    // his hands stretched up with a jump
+  float underArmWithin = 40;  // the keeper is this near: an under-arm flick
+  float farThrowFrom = 120;   // this far or more: the long over-arm throw
 
   void configure(const nlohmann::json& fields) override;
   void awake() override;
@@ -72,27 +88,68 @@ class Fielder : public Component {
 
  private:
   enum class Bound { None, Idle, Move, Throw, Appeal, Catch, Dive, Wait };
+  enum class Appeal { NotOut, Out, NoBall };
+  // The ball coming into his hands: from where it flew, over how long, to which point.
+  struct Take {
+    BallPath path{Vec3(0), Vec3(0), 0, 0};
+    float elapsed = 0, duration = 0;
+    bool held = false;     // it stays in the hands (a drop or a fumble otherwise)
+    bool arrived = false;  // it reached the hands
+  };
+
+  // fielder_chase.cpp
   void idle();
   void moveTowardsBall();
   void waitForBallToComeclose();
+  void dive();
+  Vec3 interceptionPoint();
+  // A ball passing out of his standing reach but within a dive: the dive that goes for it.
+  bool diveIfWithinReach();
+  void startDive(bool catching, const BallPath& path, float when, const Vec3& where, float offset);
+  void contactInFunMode(BallScript& b);
+  void contactAsDouble(BallScript& b);
+  // fielder_hands.cpp
   void pickAndThrow();
   void catchedBowler();
   void appeal();
-  void dive();
+  void EffectDelayWait();
   void chooseThrow();
+  void enterThrow();
+  void enterCatch();
+  bool catchCarries(const BallPath& path, float* arrival) const;
+  enum class Chance { Catch, DivingCatch, DivingStop };
+  // Whether a chance at this distance from him, height and speed stays in his hands.
+  bool holds(Chance chance, float offset, float height, float speed, bool onTheRun) const;
+  // Moves the ball along its flight into the hands; true once it is there.
+  bool guideIntoHands(Take& take);
+  void gather();
+  // A drop or a fumble: the ball goes on with `keep` of its speed along its line and pops up by `popUp`.
+  void letGo(float keep, float popUp);
+  // Within his hands' reach now.
+  bool inReach() const;
+  void playCatchSound() const;
+  Appeal appealOutcome() const;
+  // fielder.cpp
   void faceLevel(const Vec3& point);
+  void face(const Vec3& point);
   void refreshRelativePosition();
   void showHandBall(bool on);
+  Vec3 handPosition() const;
   float distanceToKeeper() const;
   Vec3 ballPosition() const;
-  void EffectDelayWait();
+  BallPath ballPath() const;
   AnimationState* clip() const;
-  enum class Appeal { NotOut, Out, NoBall };
-  Appeal appealOutcome() const;
 
   Bound routine_ = Bound::None;
   Appeal appealOutcome_ = Appeal::NotOut;
+  Take take_;
   bool released_ = false;
+  bool gathered_ = false;   // the ball is in his hands in a throw or a dive
+  bool diveCatch_ = false;  // the dive is for a catch
+  bool funDive_ = false;    // a fun-mode dive: the ball was his at the contact
+  bool dropped_ = false;    // he put it down: no second grab until it has touched the ground
+  bool onTheRun_ = false;   // he was running when the take began
+  Vec3 diveFrom_{0}, diveTo_{0};
 };
 
 }  // namespace crease

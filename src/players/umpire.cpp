@@ -208,6 +208,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
       if (m) {
         m->isFreeHit = true;
         m->isResetFreeHitFlag = false;
+        m->record.freeHit();
       }
       whenSignalEnds("OnFreeHitDecisionComplete", &Umpire::OnFreeHitDecisionComplete);
       break;

@@ -1,5 +1,7 @@
 #include "players/wicket_keeper.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "audio/comentary_sounds.h"
@@ -19,7 +21,9 @@
 #include "platform/scene.h"
 #include "platform/scene_data.h"
 #include "players/batsman_script.h"
+#include "players/bowler_script.h"
 #include "players/fielder.h"
+#include "players/runner.h"
 #include "players/umpire.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
@@ -28,6 +32,8 @@ namespace crease {
 
 namespace {
 using K = WICKET_KEEPER_STATES;
+// The ball has been in his gloves this long with nobody running: it is dead.
+constexpr float kDeadBallAfter = 1.4f;
 
 BallScript* ball() {
   return BallScript::SharedInstance();
@@ -64,6 +70,12 @@ void WicketKeeper::configure(const nlohmann::json& f) {
   LH_StumpingPosition.read(f, "LH_StumpingPosition");
   StumpPosition.read(f, "StumpPosition");
   BallPosition.read(f, "BallPosition");
+  RightSideUpPosition.read(f, "RightSideUpPosition");
+  LeftSideUpPosition.read(f, "LeftSideUpPosition");
+  RightHandMarkers.read(f, "RightHandMarkers");
+  LeftHandMarkers.read(f, "LeftHandMarkers");
+  PoppingCrease.read(f, "PoppingCrease");
+  RunSpeeed = data::getFloat(f, "RunSpeeed", RunSpeeed);
 }
 
 void WicketKeeper::awake() {
@@ -74,9 +86,14 @@ AnimationState* WicketKeeper::clip() const {
   return clipState(animaton, animationClip.at(static_cast<int>(currentState)));
 }
 
-bool WicketKeeper::strikerInGround() const {
-  const BatsmanScript* b = BatsmanScript::SharedInstance();
-  return !b || b->insideCrease;
+ShortOfGround WicketKeeper::shortOfGround() const {
+  const BatsmanScript* striker = BatsmanScript::SharedInstance();
+  const Transform* crease = PoppingCrease.transform(*this);
+  if (!striker || !crease) return ShortOfGround::None;
+  const Runner* runner = Runner::SharedInstance();
+  // Without a non-striker in the scene only the striker can be short of this end.
+  const float other = runner ? runner->transform().position().z : -crease->position().z;
+  return shortAtKeeperEnd(striker->transform().position().z, other, crease->position().z);
 }
 
 void WicketKeeper::faceLevel(const Vec3& point) {
@@ -99,10 +116,19 @@ void WicketKeeper::StartWicketKeeper() {
 void WicketKeeper::spawnKeeper() {
   const BatsmanScript* b = BatsmanScript::SharedInstance();
   const bool left = b && b->batsManType != BATSMAN_TYPE::RH_BATSMAN;
-  if (Transform* place = (left ? LeftSidePosition : RightSidePosition).transform(*this))
-    transform().setPosition(place->position());
+  // Up to a spinner (in fun mode every bowler spins), back to the others.
+  const BowlerScript* bowler = BowlerScript::SharedInstance();
+  const GameManager* gm = GameManager::SharedInstance();
+  standsUp = (gm && gm->isFunMode) || (bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER);
+  const SceneLink& place = standsUp ? (left ? LeftSideUpPosition : RightSideUpPosition)
+                                    : (left ? LeftSidePosition : RightSidePosition);
+  if (Transform* at = place.transform(*this)) transform().setPosition(at->position());
   if (Transform* idle = IdlePosition.transform(*this)) transform().setEulerAngles(idle->eulerAngles());
+  if (GameObject* markers = RightHandMarkers.get(*this)) markers->setActive(!left);
+  if (GameObject* markers = LeftHandMarkers.get(*this)) markers->setActive(left);
   runFlag = false;
+  returnAsked_ = false;
+  heldSince_ = std::numeric_limits<float>::infinity();
 }
 
 void WicketKeeper::setCurrentStateTo(WICKET_KEEPER_STATES state) {
@@ -199,7 +225,7 @@ void WicketKeeper::setWicketKeeperState() {
   if (!b) return;
   refreshRelativePosition();
   if (b->isBallThrownAtWeeketKeeper) {
-    if (strikerInGround())
+    if (batsmenInGround())
       setCurrentStateTo(K::CATCH_RIGHT);
     else
       goToStumping();
@@ -242,6 +268,12 @@ void WicketKeeper::setWicketKeeperState() {
 }
 
 void WicketKeeper::goToStumping() {
+  // Standing back he first runs up with the ball; at the stumps his idle breaks the wicket.
+  const Transform* place = (stumpRightSide ? RH_StumpingPosition : LH_StumpingPosition).transform(*this);
+  if (place && glm::distance(flat(place->position()), flat(transform().position())) > 3) {
+    setCurrentStateTo(K::RUN_TOWARDS_STUMP);
+    return;
+  }
   setCurrentStateTo(stumpRightSide ? K::STUMP_RIGHT : K::STUMP_LEFT);
 }
 
@@ -250,6 +282,10 @@ void WicketKeeper::goToStumping() {
 
 void WicketKeeper::update() {
   if (GameStateHandler::currentState() != GAME_STATE::INGAME || !ball()) return;
+  if (!ball()->isBallAtWicketKeeper)
+    heldSince_ = std::numeric_limits<float>::infinity();
+  else if (heldSince_ == std::numeric_limits<float>::infinity())
+    heldSince_ = Time::time();
   switch (routine_) {
     case Bound::Idle:
       idle();
@@ -285,7 +321,7 @@ void WicketKeeper::idle() {
   if (gm && gm->isFunMode) return;
   BallScript* b = ball();
   if (runFlag && !b->ishitToStump &&
-      (!strikerInGround() || Fielder::fieldingActivated || Fielder::MoveBowlerTowardBall)) {
+      (!batsmenInGround() || Fielder::fieldingActivated || Fielder::MoveBowlerTowardBall)) {
     runFlag = false;
     setCurrentStateTo(K::RUN_TOWARDS_STUMP);
     return;
@@ -297,11 +333,26 @@ void WicketKeeper::idle() {
     faceLevel(b->transform().position());
   }
   if (b->isBallAtWicketKeeper && routine_ != Bound::Stumping) {
-    if (!strikerInGround())
+    if (!batsmenInGround()) {
       goToStumping();
-    else if (b->isBallThrownAtWeeketKeeper && b->body() && !b->body()->isKinematic())
+    } else if (b->isBallThrownAtWeeketKeeper && b->body() && !b->body()->isKinematic()) {
       setCurrentStateTo(K::CATCH_RIGHT);
+    } else if (!returnAsked_ && Time::time() - heldSince_ >= kDeadBallAfter &&
+               BatsmanScript::SharedInstance() && BatsmanScript::SharedInstance()->insideCrease) {
+      // The ball is dead in his gloves with both batsmen home: the next ball. (Taking it, he asked for it
+      // already, but a request made while the batsmen were still running was let go.)
+      returnAsked_ = true;
+      b->setInGameState(0.1f, INGAME_STATES::BOWLER_RETURN_BACK);
+    }
   }
+}
+
+void WicketKeeper::slideTowardsBall(float rate, bool refresh) {
+  if (refresh) refreshRelativePosition();
+  const float k = std::min(1.0f, rate * Time::deltaTime());
+  Vec3 p = transform().position();
+  p.x -= relativePosition.x * k;
+  transform().setPosition(p);
 }
 
 void WicketKeeper::runTowardsStump() {
@@ -336,13 +387,7 @@ void WicketKeeper::catchBall() {
   if (syncing) {
     t = std::max(t, 0.996f * glm::distance(b->transform().position(), startPoint) / dist);
     c->setNormalizedTime(t);
-    if (!thrown) {
-      refreshRelativePosition();
-      const float k = std::min(1.0f, 3.8f * Time::deltaTime());
-      Vec3 p = transform().position();
-      p.x -= relativePosition.x * k;
-      transform().setPosition(p);
-    }
+    if (!thrown) slideTowardsBall(3.8f);
   } else {
     c->setSpeed(1);
     b->setBallVelocitToZero();
@@ -350,7 +395,7 @@ void WicketKeeper::catchBall() {
   }
   const bool stopped = !animaton || !animaton->isPlaying(c->name());
   if (t > 0.8f || (currentState == K::CATCH_RIGHT && stopped)) {
-    if (b->isBallAtWicketKeeper && !strikerInGround() && routine_ != Bound::Stumping) {
+    if (b->isBallAtWicketKeeper && !batsmenInGround() && routine_ != Bound::Stumping) {
       goToStumping();
     } else {
       setCurrentStateTo(K::IDLE);
@@ -360,11 +405,7 @@ void WicketKeeper::catchBall() {
 }
 
 void WicketKeeper::catchJump() {
-  refreshRelativePosition();
-  const float k = std::min(1.0f, 1.4f * Time::deltaTime());
-  Vec3 p = transform().position();
-  p.x -= relativePosition.x * k;
-  transform().setPosition(p);
+  slideTowardsBall(1.4f, false);
   if (animaton && animaton->isPlaying()) return;
   const InGamecontroller* m = match();
   if (m && (m->use_Power_BallMadUmpire || m->use_Power_SpeedBall)) return;
@@ -377,6 +418,8 @@ void WicketKeeper::catchJump() {
 void WicketKeeper::dive() {
   const BallScript* b = ball();
   const bool playing = animaton && animaton->isPlaying();
+  // He throws himself across to the ball's line, as he slides across for a catch.
+  if (playing && !b->isBallAtWicketKeeper) slideTowardsBall(3.8f);
   if (playing || !b->isBallAtWicketKeeper || isUmpireDecisionSet) {
     if (!playing) setCurrentStateTo(K::IDLE);
     return;
@@ -405,7 +448,8 @@ void WicketKeeper::stumping() {
     if (Stumps* stumps = Stumps::SharedInstance())
       stumps->play(static_cast<STUMPS_ANIMATION>((stumpRightSide ? 4 : 7) + variant));
     const bool batMad = m && m->use_Power_BatMadUmpire, ballMad = m && m->use_Power_BallMadUmpire;
-    isOut = (!batMad && !strikerInGround()) || ballMad;
+    outAtThisEnd_ = shortOfGround();
+    isOut = (!batMad && outAtThisEnd_ != ShortOfGround::None) || ballMad;
     if (isOut) {
       if (striker) striker->isBatsManOut = true;
       MatchStore::current().markBatsmanOut();
@@ -414,28 +458,38 @@ void WicketKeeper::stumping() {
   }
   if (animaton && animaton->isPlaying()) return;
   if (!stumpPlayed_) return;
-  if (isOut && striker && m) {
-    if (striker->RunningRuns > 2) {
-      --m->CurrentMatchRuns;
-      if (striker->BatsmanObject) --striker->BatsmanObject->BatsmanRuns;
-    }
-    if (!striker->isBatsmanAtKeeperEnd) striker->StrikeChange();
-    if (striker->BatsmanObject) {
-      striker->BatsmanObject->outStatus = "Run out";
-      striker->BatsmanObject->isOut = true;
-    }
-    striker->isBatsManOut = true;
-    MatchStore::current().markBatsmanOut();
-    ++m->WicketCount;
-    // A striker short of his ground without a run attempted was stumped; otherwise he was run out.
-    m->record.dismissal(striker->RunningRuns == 0 && striker->currentRunIndex == -1 ? DISMISSAL::STUMPED
-                                                                                    : DISMISSAL::RUN_OUT);
-    umpireCall(UMPIRE_DECISION::OUT);
-  } else {
+  if (isOut && striker && m)
+    finishStumping();
+  else
     umpireCall(UMPIRE_DECISION::NODDING);
-  }
   isOut = false;
   routine_ = Bound::None;  // he stays posed until the next reset
+}
+
+void WicketKeeper::finishStumping() {
+  InGamecontroller* m = match();
+  BatsmanScript* striker = BatsmanScript::SharedInstance();
+  const BallScript* b = ball();
+  // Out of his ground off a delivery with no run attempted, the striker is stumped; a batsman taking a
+  // run, or beaten by a throw, is run out.
+  const bool ran = striker->RunningRuns > 0 || striker->currentRunIndex != -1;
+  const bool stumped =
+      outAtThisEnd_ == ShortOfGround::Striker && !ran && !(b && b->isBallThrownAtWeeketKeeper);
+  if (striker->RunningRuns > 2) {
+    --m->CurrentMatchRuns;
+    if (striker->BatsmanObject) --striker->BatsmanObject->BatsmanRuns;
+  }
+  // The record of the batsman who is out becomes the striker's.
+  if (outAtThisEnd_ == ShortOfGround::NonStriker) striker->StrikeChange();
+  if (striker->BatsmanObject) {
+    striker->BatsmanObject->outStatus = "Run out";
+    striker->BatsmanObject->isOut = true;
+  }
+  striker->isBatsManOut = true;
+  MatchStore::current().markBatsmanOut();
+  ++m->WicketCount;
+  m->record.dismissal(stumped ? DISMISSAL::STUMPED : DISMISSAL::RUN_OUT);
+  umpireCall(UMPIRE_DECISION::OUT);
 }
 
 // --- the stumps and the catch sound

@@ -1,7 +1,9 @@
 #pragma once
-// WicketKeeper: stands behind the striker's stumps and takes every delivery that passes the bat (a catch,
-// a dive or a jump), runs up to the stumps after a hit, waits there for the throw and breaks the wicket
-// when the striker is out of his ground. Stumps: the break animations of the striker's stumps.
+// WicketKeeper: stands behind the striker's stumps (up to a spinner, back to the quicker bowlers) and takes
+// every delivery that passes the bat (a catch, a dive or a jump, chosen by the markers around him that the
+// ball's line meets), runs up to the stumps after a hit, waits there for the throw and breaks the wicket
+// when the batsman nearer it is short of his ground: stumped off a delivery the striker was not running
+// on, run out otherwise. Stumps: the break animations of the striker's stumps.
 
 #include "platform/component.h"
 #include "platform/enum_table.h"
@@ -9,6 +11,7 @@
 #include "platform/scene_link.h"
 #include "platform/shared_instance.h"
 #include "players/clip_list.h"
+#include "players/crease_judge.h"
 
 namespace crease {
 
@@ -63,10 +66,16 @@ class WicketKeeper : public Component, public HasSharedInstance<WicketKeeper> {
   float idleAnimationSpeed = 1, stumpingAnimationSpeed = 1, catchAnimationSpeed = 1, RunAnimationSpeed = 1.5f;
   SceneLink IdlePosition, RightSidePosition, LeftSidePosition, RH_StumpingPosition, LH_StumpingPosition,
       StumpPosition, BallPosition;
+  // Up at the stumps to a spinner, for each hand of striker.
+  SceneLink RightSideUpPosition, LeftSideUpPosition;
+  // The side markers (layer 9) laid out for a right-handed and for a left-handed striker.
+  SceneLink RightHandMarkers, LeftHandMarkers;
+  // The popping crease at his end: a batsman behind it is in his ground.
+  SceneLink PoppingCrease;
   SceneLink fielder;  // the fielder who threw the ball in (written by the fielder)
   bool stumpRightSide = false;
   bool runFlag = true;
-  float RunSpeeed = 42;
+  float RunSpeeed = 20;  // a keeper's jog up to the stumps
   int layerMask = 1 << 9;
   Vec3 relativePosition{0};
   Vec3 startPoint{0};
@@ -75,6 +84,10 @@ class WicketKeeper : public Component, public HasSharedInstance<WicketKeeper> {
   bool isPlayingDive = false;
   bool showStumpAnimation = false;
   bool isOut = false;
+  bool standsUp = false;  // at the stumps for this ball
+
+  // Who would be out if he broke the wicket now.
+  ShortOfGround shortOfGround() const;
 
   void configure(const nlohmann::json& fields) override;
   void awake() override;
@@ -91,11 +104,18 @@ class WicketKeeper : public Component, public HasSharedInstance<WicketKeeper> {
   void catchJump();
   void goToStumping();
   void faceLevel(const Vec3& point);
+  // Across towards the ball's line (his x by the ball's offset from him, at `rate` per second), the offset
+  // seen now or, for a jump, the one seen when he chose it.
+  void slideTowardsBall(float rate, bool refresh = true);
   void refreshRelativePosition();
   AnimationState* clip() const;
-  bool strikerInGround() const;
+  bool batsmenInGround() const { return shortOfGround() == ShortOfGround::None; }
+  void finishStumping();
   Bound routine_ = Bound::None;
   bool stumpPlayed_ = false;
+  bool returnAsked_ = false;  // the next ball asked for with the ball in his gloves
+  float heldSince_ = 0;       // when the ball came into his gloves (infinity while it is not there)
+  ShortOfGround outAtThisEnd_ = ShortOfGround::None;  // who was short when the stumps broke
 };
 
 class Stumps : public Component, public HasSharedInstance<Stumps> {

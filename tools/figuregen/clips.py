@@ -132,14 +132,34 @@ if want("fielding"):
     appeal.head_look((0, 0.3, 1))
     clip("field_appeal", 1.6, "Once", [(0, "ball_in", held), (0.25, "appeal", appeal), (0.6, "appeal", None),
                                        (1, "stand", None)], base="stand")
+    # A catch at the waist: fingers down, the ball taken in front of him and brought in.
+    low = stand(2.4)
+    low.set(Spine=[30, 0, 0], Chest=[12, 0, 0], Neck=[-26, 0, 0])
+    low.arm("L", (-0.2, 1.85, 1.15), (-1, 0, -0.5)).hand("L", (0.1, -0.3, 1), (0.3, 1, 0.3))
+    low.arm("R", (0.2, 1.85, 1.15), (1, 0, -0.5)).hand("R", (-0.1, -0.3, 1), (-0.3, 1, 0.3))
+    low.head_look((0, -0.7, 1))
+    clip("field_catch_mid", 1.0, "Once", [(0, "stand", None), (0.3, "hands_low", low), (0.5, "hands_low", None),
+                                          (0.8, "ball_in", held), (1, "ball_in", None)], base="stand")
+    # A leaping catch: off both feet with his hands high, and down again.
+    leap = stand(3.4)
+    leap.rest_foot("L", (-0.3, 0.65, 0.1), -5).rest_foot("R", (0.3, 0.65, 0.1), 5)
+    leap.set(Spine=[-6, 0, 0])
+    leap.arm("L", leap.joint("UpperArm_L") + V(0.2, 1.65, 0.45), (-1, 0, 0))
+    leap.arm("R", leap.joint("UpperArm_R") + V(-0.2, 1.65, 0.45), (1, 0, 0))
+    leap.head_look((0, 0.8, 1))
+    clip("field_catch_jump", 1.2, "Once",
+         [(0, "crouch", ready_crouch(1.0)), (0.2, "gather", ready_crouch(1.3)), (0.42, "leap", leap),
+          (0.6, "leap", None), (0.82, "land", ready_crouch(0.8)), (1, "stand", None)], base="stand")
+    cycle("field_walk", 1.0, lambda t: gait(t, **WALK))
+    # The dives: at full length by 0.24 of the clip (0.3 s), down for a moment, up and ready to throw.
     for side in ("left", "right"):
         s = -1 if side == "left" else 1
         lunge = ready_crouch(1.2, shift=0.6 * s)
         lying = dive(side)
         kneel = ready_crouch(1.6, shift=1.5 * s)
-        clip(f"field_dive_{side}", 1.8, "Once",
-             [(0, "crouch", ready_crouch(1.0)), (0.12, "push_off", lunge), (0.35, "stretched", lying),
-              (0.6, "stretched", None), (0.8, "getting_up", kneel), (1, "stand", None)], base="stand")
+        clip(f"field_dive_{side}", 1.3, "Once",
+             [(0, "crouch", ready_crouch(1.0)), (0.07, "push_off", lunge), (0.24, "stretched", lying),
+              (0.5, "stretched", None), (0.75, "getting_up", kneel), (1, "stand", None)], base="stand")
 
 
 # --- wicket keeping ----------------------------------------------------------------------------------------
@@ -178,14 +198,14 @@ if want("keeping"):
         clip(f"keep_dive_{side}", 1.4, "Once",
              [(0, "half_up", squat(0.35, (0, 1.7, 1.0))), (0.15, "push_off", keeper_reach(side, 1.9, 1.2)),
               (0.4, "stretched", lying), (0.7, "stretched", None), (1, "kneeling", squat(0.1, shift=1.4 * s))])
-        # The stumps break at 0.74 of the stumping clip.
+        # The stumps break at 0.74 of the stumping clip: a quick sweep of the gloves, then the appeal.
         sweep = squat(0.2, gloves=(-0.2 * s, 0.95, 1.75))
         sweep.set(Spine=[40, 0, 0])
         sweep.arm("L", (-0.2 * s - 0.18, 1.1, 1.75), (-1, 0, -0.5)).arm("R", (-0.2 * s + 0.18, 1.1, 1.75), (1, 0, -0.5))
         appeal = stand(2.85)
         appeal.arm("L", appeal.joint("UpperArm_L") + V(-0.5, 1.55, 0.4), (-1, 0, 0))
         appeal.arm("R", appeal.joint("UpperArm_R") + V(0.5, 1.55, 0.4), (1, 0, 0))
-        clip(f"keep_stump_{side}", 1.5, "Once",
+        clip(f"keep_stump_{side}", 0.6, "Once",
              [(0, "taken", keeper_reach(side, 2.2, 0.7)), (0.55, "gather", squat(0.3, (0.6 * s, 1.6, 0.9))),
               (0.74, "break", sweep), (1, "appeal", appeal)])
     appeal = stand(2.85)
@@ -194,6 +214,21 @@ if want("keeping"):
     appeal.head_look((0, 0.3, 1))
     clip("keep_appeal", 1.6, "Once", [(0, "squat", squat()), (0.3, "appeal", appeal), (0.7, "appeal", None),
                                       (1, "stand", None)], base="stand")
+    # Up from the squat, as when the ball is dead.
+    clip("keep_sit_to_stand", 0.8, "Once", [(0, "squat", squat()), (0.6, "rising", squat(0.7, (0, 2.4, 0.7))),
+                                            (1, "stand", None)], base="stand")
+
+    def gloves_in_front(p):
+        p.arm("L", p.joint("UpperArm_L") + V(0.25, -1.1, 0.9), (-1, -0.3, -0.5))
+        p.arm("R", p.joint("UpperArm_R") + V(-0.25, -1.1, 0.9), (1, -0.3, -0.5))
+
+    # Up to the stumps at a jog, gloves carried in front.
+    cycle("keep_run", 0.62, lambda t: gait(t, **dict(RUN, swing=10), hold_right=gloves_in_front))
+    # Gathers and flicks the ball under-arm at the stumps.
+    flick = squat(0.5, gloves=(0.5, 1.6, 1.2))
+    flick.arm("R", flick.joint("UpperArm_R") + V(-0.1, -0.8, 1.5), (1, -1, 0))
+    clip("keep_pick_throw", 0.9, "Once", [(0, "squat", squat()), (0.3, "gather", squat(0.3, (0.3, 1.2, 1.1))),
+                                          (0.6, "flick", flick), (1, "stand", None)], base="stand")
     jump = stand(3.55)
     jump.rest_foot("L", (-0.3, 0.75, 0.1), -5).rest_foot("R", (0.3, 0.75, 0.1), 5)
     jump.arm("L", jump.joint("UpperArm_L") + V(0.25, 1.6, 0.5), (-1, 0, 0))
@@ -232,6 +267,10 @@ if want("umpiring"):
     sway.hips = [0.04, 2.71, 0]
     sway.set(Head=[0, 8, 0])
     clip("ump_idle", 3.0, "Loop", [(0, "stand", idle), (0.5, "sway", sway), (1, "stand", None)])
+    # Between signals: a once-through moment, so the completion of the idle decision comes.
+    clip("ump_signal_idle", 0.8, "Once", [(0, "stand", idle), (0.5, "sway", sway), (1, "stand", None)])
+    # No signal at all.
+    clip("ump_stand", 0.8, "Once", [(0, "stand", idle), (1, "stand", None)])
     signal("ump_out", 2.0, umpire(R=(-0.1, 1.5, 0.85)))
     signal("ump_six", 2.2, umpire(L=(-0.15, 1.72, 0.1), R=(0.15, 1.72, 0.1)))
     signal("ump_wide", 2.0, umpire(L=(-1.72, 0.05, 0.15), R=(1.72, 0.05, 0.15)))

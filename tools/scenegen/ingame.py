@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the match scene (data/scenes/InGame.json and the files it includes from data/scenes/InGame/)
-and the camera clips it plays (data/clips/camera/).
+and the clips its cameras and effect objects play (data/clips/camera/, data/clips/overlays/).
 
 Scene frame: y up, a delivery travels towards +z, the pitch's middle is at the origin, the striker's
 stumps at z = 29.5 and the bowler's at z = -29.5, about 0.34 m a unit. A right-handed striker's off side
@@ -170,6 +170,9 @@ def pitch():
         zone("Fielder_DeadZone", "Fielder_DeadZone", [0, 15, 6], [44, 30, 100]),
         # The camera follows a struck ball once it leaves the striker's surroundings.
         zone("cameraDeadZone", "cameraDeadZone", [0, 10, 31], [20, 20, 26]),
+        # A throw coming in to the keeper passes one of these: the side of the stumps he breaks them from.
+        zone("WK_RightSide", "WK_RightSide", [-6, 8, 31], [12, 16, 24]),
+        zone("WK_LeftSide", "WK_LeftSide", [6, 8, 31], [12, 16, 24]),
         crease_end("CreaseLine_WK", "CreaseLine_WK", POPPING, 1),
         crease_end("CreaseLine_Umpire", "CreaseLine_Umpire", -POPPING, -1),
         bowler_end_stumps(),
@@ -238,9 +241,16 @@ def field_setting(number, name, places, mirrored):
     return obj(f"Fielding - Type{number}", comps=None, children=kids)
 
 
+# How a fielder moves and what he reaches: 8 m/s flat out from a first stride of under 2 m/s, his hands
+# 0.9 m from him standing, 2.5 m at full length, 2.9 m up with a jump; an under-arm flick from 14 m, the
+# long throw from 40 m.
+FIELDING = {"chaseSpeed": 24, "startSpeed": 5, "acceleration": 28, "reach": 2.6, "diveReach": 7.5,
+            "catchHeight": 8.5, "underArmWithin": 40, "farThrowFrom": 120}
+
+
 def fielder(name, pos, extra=None, active=True):
     comps = [{"type": "Fielder", "Swipe": "SwipePoint", "NearPointToBall": f"{name}/NearPoint",
-              "DummyballPosition": "./" + HAND_BALL, "idleAnimationSpeed": 1},
+              "DummyballPosition": "./" + HAND_BALL, "idleAnimationSpeed": 1, **FIELDING},
              {"type": "CapsuleCollider", "isTrigger": True, "radius": 2.6, "height": 8, "center": [0, 3.6, 0]},
              {"type": "Rigidbody", "isKinematic": True}]
     if extra: comps[0].update(extra)
@@ -290,19 +300,37 @@ BAT_CLIPS = ([stroke_table.STROKES[st][0] for st in stroke_table.COLLIDER_ORDER[
                                                                     stroke_table.STROKES[st][0] + "_return")] +
              ["bat_idle"] * 5)
 assert len(BAT_CLIPS) == 50
-FIELD_CLIPS = ["field_idle", "field_run", "field_throw", "walk", "field_catch", "field_catch", "field_appeal",
-               "field_throw_near", "field_catch", "field_dive_left", "field_dive_right", "field_underarm", "field_wait"]
+# The fielding side's clips, one for each state of FIELDER_STATES, WICKET_KEEPER_STATES and UMPIRE_DECISION.
+FIELD_CLIPS = ["field_idle", "field_run", "field_throw", "field_walk", "field_catch_mid", "field_catch_jump",
+               "field_appeal", "field_throw_near", "field_catch", "field_dive_left", "field_dive_right",
+               "field_underarm", "field_wait"]
 KEEP_CLIPS = ["keep_idle", "keep_catch_right", "keep_catch_left", "keep_dive_right", "keep_dive_left",
-              "keep_stump_right", "keep_stump_left", "keep_catch_right", "keep_get_ready", "keep_appeal",
-              "keep_get_ready", "run", "keep_catch_jump"]
+              "keep_stump_right", "keep_stump_left", "keep_pick_throw", "keep_get_ready", "keep_appeal",
+              "keep_sit_to_stand", "keep_run", "keep_catch_jump"]
 UMP_CLIPS = ["ump_signal_idle", "ump_six", "ump_out", "ump_no_ball", "ump_wide", "ump_bye", "ump_four", "ump_not_out",
-             "ump_leg_bye", "ump_third_umpire", "ump_power_play", "ump_free_hit", "ump_signal_idle"]
+             "ump_leg_bye", "ump_third_umpire", "ump_power_play", "ump_free_hit", "ump_stand"]
+assert len(FIELD_CLIPS) == len(KEEP_CLIPS) == len(UMP_CLIPS) == 13
 # Pace bowlers' body clips for the states 0 to 4, a spinner's for the states 0 to 5 from slot 5 (slot 5 is also
 # the pace WALKCYCLE, which nothing enters), the run-up paths, the walk back.
 BOWL_CLIPS = ["bowl_idle", "bowl_start", "bowl_run", "bowl_delivery", "bowl_follow_through", "spin_idle",
               "spin_start", "spin_run", "spin_delivery", "spin_follow_through", "bowl_walk_back",
               "bowler_runup_pace_left", "bowler_runup_spin_left", "bowler_runup_pace_right",
               "bowler_runup_spin_right", "bowl_walk_back"]
+
+
+# The keeper's side markers (layer 9), in his own frame (x to his right, towards a right-hander's off side):
+# the ball's line at him meets one, and its name says how he takes it. Between them, the ball's side of
+# him decides. For a right-hander: the ball at him, a little to the off side (a catch), wide to the off
+# (a dive), wide down the leg side (a dive); for a left-hander his off side is the keeper's left: the ball
+# at him, and the leg side to his right (caught, dived for when wide).
+KEEPER_MARKERS_RH = [("WK_FRONT_SIDE", 0, 3.2), ("WK_OFF_SIDE", 3.8, 4.4), ("WK_LONG_OFF_SIDE", 11, 10),
+                     ("WK_LONG_LEG_SIDE", -11, 10)]
+KEEPER_MARKERS_LH = [("WK_FRONT_SIDE", 0, 3.2), ("WK_LEG_SIDE", 3.8, 4.4)]
+
+
+def keeper_markers(name, markers, active=None):
+    return obj(name, active=active, children=[obj(n, pos=[x, 7, -0.4], layer=9, comps=[box([w, 14, 1], trigger=True)])
+                                              for n, x, w in markers])
 
 
 def clips(names):
@@ -335,14 +363,23 @@ def players():
                     "LeftSidePosition": "Keeper Places/KeeperLeft",
                     "RH_StumpingPosition": "Keeper Places/StumpingRight",
                     "LH_StumpingPosition": "Keeper Places/StumpingLeft", "StumpPosition": "Keeper Places/AtTheStumps",
-                    "BallPosition": "./" + HAND_BALL},
+                    "BallPosition": "./" + HAND_BALL,
+                    "RightSideUpPosition": "Keeper Places/KeeperRightUp",
+                    "LeftSideUpPosition": "Keeper Places/KeeperLeftUp",
+                    "RightHandMarkers": "./WK Markers RH", "LeftHandMarkers": "./WK Markers LH",
+                    "PoppingCrease": "CreaseLine_WK", "RunSpeeed": 20},
                    {"type": "Rigidbody", "isKinematic": True}],
             children=[obj("Wk_Body", pos=[0, 2.6, 0.6], tag="Wk_Body", comps=[box([9, 5.2, 1.6], trigger=True)]),
                       obj("WK_catchPos", pos=[0, 2.4, 0.8], tag="WK_catchPos",
-                          comps=[{"type": "SphereCollider", "radius": 1.6, "isTrigger": True}])]),
+                          comps=[{"type": "SphereCollider", "radius": 1.6, "isTrigger": True}]),
+                      keeper_markers("WK Markers RH", KEEPER_MARKERS_RH),
+                      keeper_markers("WK Markers LH", KEEPER_MARKERS_LH, active=False)]),
         obj("Keeper Places", children=[
             obj("KeeperIdle", rot=[0, 180, 0]),
+            # Back to the quicker bowlers, where their deliveries come through at knee to waist height;
+            # up at the stumps to a spinner, a little to the off side.
             obj("KeeperRight", pos=[-1.2, 0, 41]), obj("KeeperLeft", pos=[1.2, 0, 41]),
+            obj("KeeperRightUp", pos=[-1.0, 0, 31.6]), obj("KeeperLeftUp", pos=[1.0, 0, 31.6]),
             obj("StumpingRight", pos=[-0.9, 0, 31], rot=[0, 180, 0]),
             obj("StumpingLeft", pos=[0.9, 0, 31], rot=[0, 180, 0]),
             obj("AtTheStumps", pos=[0, 0, 31.2])]),
@@ -470,12 +507,39 @@ def match():
     commentary = [{"type": "AudioSource", "volume": 0.35}, dict({"type": "comentarysounds"}, **commentary_slots())]
     return obj("Match", children=[
         obj("MatchController", comps=[controller, indicator, {"type": "TapControl"}, {"type": "SwipeTrail"}]),
-        obj("Overlays", comps=[{"type": "Effects"}, {"type": "EffectHandler"}, {"type": "Banners"},
-                               {"type": "CheerGirls"}]),
+        obj("Overlays", comps=[{"type": "Effects"}, dict({"type": "EffectHandler"}, **EFFECT_OBJECTS_LINKS),
+                               {"type": "Banners"}, {"type": "CheerGirls"}], children=effect_objects()),
         obj("Commentary", comps=commentary),
         # The stands' roar at boundaries and wickets, on its own source over the ground's loop.
         obj("Crowd", comps=[{"type": "CrowdSwell"}]),
     ])
+
+
+# The score effects' 3D objects: kept hidden, and hidden again whenever an effect is cleared.
+EFFECT_OBJECTS = ["GlowRight", "GlowLeft", "EffectType", "Yellow_Patch", "BlurEffect"]
+EFFECT_OBJECTS_LINKS = {"glowRight": "Overlays/GlowRight", "glowLeft": "Overlays/GlowLeft",
+                        "EffectType": "Overlays/EffectType", "Yellow_Patch": "Overlays/Yellow_Patch",
+                        "BlurEffect": "Overlays/BlurEffect", "effectCamera": "Overlays/EffectCamera"}
+EFFECT_TYPE_CLIP = "clips/overlays/effect_type_pulse"
+
+
+def effect_objects():
+    kids = []
+    for name in EFFECT_OBJECTS:
+        comps = [{"type": "MeshRenderer", "mesh": "quad", "enabled": False, "castShadows": False,
+                  "material": {"shader": "transparent", "color": [1, 0.9, 0.4, 0.6]}}]
+        if name == "EffectType":
+            comps.append({"type": "Animation", "clips": [EFFECT_TYPE_CLIP], "playAutomatically": False})
+        kids.append(obj(name, comps=comps))
+    kids.append(obj("EffectCamera", comps=[{"type": "Camera", "fieldOfView": 40, "depth": 4, "enabled": False}]))
+    return kids
+
+
+def effect_type_clip():
+    return {"name": "effect_type_pulse", "length": 0.6, "wrapMode": "Once",
+            "curves": [{"path": "", "property": "localScale", "interpolation": "smooth",
+                        "keys": [{"time": 0, "value": [0.6, 0.6, 0.6]}, {"time": 0.5, "value": [1.1, 1.1, 1.1]},
+                                 {"time": 1, "value": [1, 1, 1]}]}]}
 
 
 # --- the camera clips ------------------------------------------------------------------------------------------
@@ -523,6 +587,7 @@ def main():
         write(os.path.join(CLIPS, f"{ground}_GroundView.json"), ground_view_clip(ground, radius, height, turn))
     write(os.path.join(CLIPS, "camera_follow_pace.json"), follow_clip("camera_follow_pace", 3.0))
     write(os.path.join(CLIPS, "camera_follow_spin.json"), follow_clip("camera_follow_spin", 2.4))
+    write(os.path.join(DATA, EFFECT_TYPE_CLIP + ".json"), effect_type_clip())
 
 
 if __name__ == "__main__":
