@@ -61,7 +61,10 @@ bool showsLabelStartingWith(const nlohmann::json& report, const std::string& tex
 
 TEST(MatchResume, AKillInTheSecondInningsGoesOnFromTheLastBallAndTheMatchEndsNormally) {
   testing::HeadlessGame game;
-  testing::MatchScript match(game, testing::MatchChoice{});
+  // The player bowls first: the chase of a real target lasts, so the kill finds it under way.
+  testing::MatchChoice choice;
+  choice.bowlFirst = true;
+  testing::MatchScript match(game, choice);
   ASSERT_TRUE(match.prepare());
   const double end = match.matchStart() + 560;
 

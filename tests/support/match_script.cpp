@@ -86,7 +86,8 @@ bool MatchScript::findMatchButtons() {
     const double end = matchStart_ + after;
     const nlohmann::json report = runUntil(end, rhythm(matchStart_ + 1, end) + tossTap_);
     if (tossTap_.empty()) {
-      const std::string choice = buttonCentre(report, "WC_BTN_TOSS_BATTING_NORMAL");
+      const std::string choice = buttonCentre(
+          report, choice_.bowlFirst ? "WC_BTN_TOSS_BOWLING_NORMAL" : "WC_BTN_TOSS_BATTING_NORMAL");
       if (!choice.empty()) tossTap_ = at(freeSlotAfter(end), "tap " + choice);
     }
     tapToPlay_ = pictureCentre(report, "WC_TEX_TAP_TO_PLAY");

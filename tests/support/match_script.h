@@ -20,6 +20,7 @@ struct MatchChoice {
   std::vector<std::string> args;  // more arguments for the game (a --size)
   std::string overs;              // the match-up's picture for the length (empty: 3 overs)
   std::string difficulty;         // and for the difficulty (empty: easy)
+  bool bowlFirst = false;         // the toss, when won: bowl (or bat)
 };
 
 // One line of an input script.
