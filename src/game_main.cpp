@@ -14,6 +14,7 @@
 #include "match/in_game_controller.h"
 #include "overlays/banners.h"
 #include "overlays/effects.h"
+#include "overlays/figure_look.h"
 #include "overlays/scene_props.h"
 #include "platform/audio/audio.h"
 #include "platform/device.h"
@@ -116,6 +117,7 @@ void registerGameComponents() {
   ComponentRegistry::add<FadeIN>("FadeIN");
   ComponentRegistry::add<CubeRotate>("CubeRotate");
   ComponentRegistry::add<Toss_Coin>("Toss_Coin");
+  ComponentRegistry::add<FigureLook>("FigureLook");
   ComponentRegistry::add<comentarysounds>("comentarysounds");
   ComponentRegistry::add<CrowdSwell>("CrowdSwell");
 }

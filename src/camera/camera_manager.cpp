@@ -56,6 +56,11 @@ void CameraManager::configure(const nlohmann::json& f) {
   pitchPosition = data::getVec3(f, "pitchPosition", pitchPosition);
   pitchAngles = data::getVec3(f, "pitchAngles", pitchAngles);
   pitchFieldOfView = data::getFloat(f, "pitchFieldOfView", pitchFieldOfView);
+  if (auto it = f.find("fieldMapPosition"); it != f.end()) {
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+      throw DataError("field 'fieldMapPosition' must be [x, z]");
+    fieldMapPosition = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+  }
   if (auto it = f.find("fieldMapRect"); it != f.end()) {
     if (!it->is_array() || it->size() != 4)
       throw DataError("field 'fieldMapRect' must be [x, y, width, height]");
@@ -172,6 +177,12 @@ void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
       if (mainClip) mainClip->stop();
       transform().setPosition(pitchPosition);
       transform().setEulerAngles(pitchAngles);
+      for (const SceneLink* link : {&BatsManRunningCamera, &FieldViewCamera})
+        if (Transform* t = link->transform(*this)) t->setEulerAngles(Vec3(90, 0, 0));
+      if (Transform* map = FieldViewCamera.transform(*this)) {
+        const Vec3 at = map->localPosition();
+        map->setLocalPosition(Vec3(fieldMapPosition.x, at.y, fieldMapPosition.y));
+      }
       DisabledAllCameras();
       if (main) main->setFieldOfView(pitchFieldOfView);
       if (GameObject* map = FieldViewCamera.get(*this)) {

@@ -42,10 +42,13 @@ class CameraManager : public Component, public HasSharedInstance<CameraManager> 
   float distance = 6, height = 55, distanceDamping = 1.5f, damping = 6, heightDamping = 5;
   float oldDistance = 6, currentDistance = 6;
   Vec3 nearestTargetPos{0};
-  // The pitch view's pose and the field map's viewport.
+  // The pitch view's pose, the field map's viewport and where the field map stands over the ground (x and
+  // z; its height is kept). The pitch view also turns the field map and the running camera to look
+  // straight down.
   Vec3 pitchPosition{0, 42.53251f, -126.2274f}, pitchAngles{18.09499f, 0, 0};
   float pitchFieldOfView = 18;
   Rect fieldMapRect{-5.6f, 0.66f, 6, 6.6f};
+  Vec2 fieldMapPosition{361.5f, -95.7f};
 
   void configure(const nlohmann::json& fields) override;
   void start() override;

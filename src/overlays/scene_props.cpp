@@ -27,6 +27,15 @@ void FadeIN::start() {
   }
 }
 
+namespace {
+// An alpha beyond 1 is no colour the screen can show (blending with it would brighten what lies behind);
+// the fade's target is 25, so what is written is held at 1.
+Color shown(Color c) {
+  c.a = std::clamp(c.a, 0.0f, 1.0f);
+  return c;
+}
+}  // namespace
+
 void FadeIN::update() {
   auto* r = gameObject().getComponent<MeshRenderer>();
   if (!r) return;
@@ -36,7 +45,7 @@ void FadeIN::update() {
   const float t = std::clamp(fadeSpeed * Time::deltaTime(), 0.0f, 1.0f);
   c = Color(c.r + (color.r - c.r) * t, c.g + (color.g - c.g) * t, c.b + (color.b - c.b) * t,
             c.a + (color.a - c.a) * t);
-  m.setColor(c);
+  m.setColor(shown(c));
 }
 
 void CubeRotate::start() {

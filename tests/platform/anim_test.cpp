@@ -295,8 +295,9 @@ TEST_F(AnimTest, ClipFilesLoadAsResourcesAndPlayFromSceneData) {
 
 // Figures are data: every shipped clip must load, and every bone a figure's clips name must be on it.
 TEST(AnimContent, EveryFigureClipLoadsAndFindsItsBones) {
-  struct PartStandIn : Component {};  // the figures' parts need only exist here
-  if (!ComponentRegistry::has("MeshRenderer")) ComponentRegistry::add<PartStandIn>("MeshRenderer");
+  struct PartStandIn : Component {};  // the figures' parts and the game's components need only exist here
+  for (const char* type : {"MeshRenderer", "FigureLook", "Toss_Coin", "FadeIN"})
+    if (!ComponentRegistry::has(type)) ComponentRegistry::add<PartStandIn>(type);
   registerAnimComponents();
   const std::filesystem::path data = std::filesystem::path(CREASE_BINARY_DIR) / "data";
   const auto savedRoots = Resources::roots();

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Writes the figure rigs and templates (data/Prefabs/Figures, data/Toss) from one description."""
-import json, os, sys
+import json, math, os, sys
 
 DATA = os.environ.get("CREASE_DATA", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data"))
 
-SKIN = {"color": [0.80, 0.60, 0.45, 1], "shader": "lit"}
 SHOE = {"color": [0.93, 0.93, 0.93, 1], "shader": "lit"}
 DARK = {"color": [0.12, 0.12, 0.14, 1], "shader": "lit"}
 WOOD = {"color": [0.86, 0.74, 0.50, 1], "shader": "lit"}
 GRIP = {"color": [0.15, 0.15, 0.15, 1], "shader": "lit"}
+METAL = {"color": [0.32, 0.33, 0.36, 1], "shader": "lit"}
 BALL = {"color": [0.75, 0.08, 0.08, 1], "shader": "lit"}
 HAT = {"color": [0.95, 0.94, 0.88, 1], "shader": "lit"}
+HAT_BAND = {"color": [0.16, 0.18, 0.28, 1], "shader": "lit"}
 
 # Regions of the kit pictures each kind of part shows ([x, y, width, height] from the top-left), as
 # tools/texgen3d paints them (see its painters.h). Kit: shirt, sleeves, trousers; props: pads, helmet.
@@ -18,24 +19,78 @@ CHEST = [0, 0, 1, 0.375]
 WAIST = [0, 0.375, 1, 0.125]
 SLEEVE = [0, 0.5, 1, 0.125]
 TROUSERS = [0, 0.625, 1, 0.375]
-TROUSERS_PLAIN = [0.35, 0.625, 0.3, 0.375]  # between the side stripes, for flat parts
+TROUSERS_PLAIN = [0.35, 0.625, 0.3, 0.375]  # between the side stripes
 PADS = [0, 0, 1, 0.5]
 HELMET = [0, 0.5, 1, 0.5]
-SHELL = [0.1, 0.775, 0.3, 0.1]  # plain helmet shell, for peaks
+SHELL = [0.1, 0.775, 0.3, 0.1]  # plain helmet shell, for peaks and guards
+
+# The heads picture (TEXTURES/CricketTeamTextures/Heads, painted by tools/texgen3d): a grid of whole heads,
+# skin tones across and styles of hair and face down. Parts name the regions of the first tile; the
+# figure's FigureLook moves them to its own tile. Every tile has a plain strip of hair at its top and of
+# skin at its bottom.
+HEADS = "Materials/Heads"
+HEAD_COLUMNS, HEAD_ROWS = 4, 4
+TILE_W, TILE_H = 1 / HEAD_COLUMNS, 1 / HEAD_ROWS
+FACE = [0, 0, TILE_W, TILE_H]
+SKIN_STRIP = [TILE_W * 0.1, TILE_H * 0.975, TILE_W * 0.8, TILE_H * 0.015]
+HAIR_STRIP = [TILE_W * 0.1, TILE_H * 0.008, TILE_W * 0.8, TILE_H * 0.015]
 
 
 def part(name, mesh, material, pos=(0, 0, 0), scale=(1, 1, 1), rot=None, uv=None):
     renderer = {"type": "MeshRenderer", "mesh": mesh, "material": material}
     if uv:
-        renderer["uvRect"] = uv
+        renderer["uvRect"] = [round(v, 5) for v in uv]
     o = {"name": name, "position": list(pos), "scale": list(scale), "components": [renderer]}
     if rot:
         o["rotation"] = list(rot)
     return o
 
 
+def skin(name, mesh, pos, scale, rot=None):
+    return part(name, mesh, HEADS, pos, scale, rot, uv=SKIN_STRIP)
+
+
 def bone(name, pos, parts=(), children=()):
     return {"name": name, "position": list(pos), "children": list(parts) + list(children)}
+
+
+def head_parts(kind):
+    """The head: a face with eyes, brows and mouth (the heads picture), nose and ears, then what is worn."""
+    parts = [part("Face", "sphere", HEADS, (0, 0.32, 0.02), (0.58, 0.64, 0.62), uv=FACE),
+             skin("Nose", "sphere", (0, 0.285, 0.31), (0.085, 0.12, 0.11)),
+             skin("Ear_L", "sphere", (-0.29, 0.33, 0.0), (0.07, 0.17, 0.11)),
+             skin("Ear_R", "sphere", (0.29, 0.33, 0.0), (0.07, 0.17, 0.11))]
+    head = kind.get("head")
+    if head == "helmet":
+        # A shell over the crown and the back, guards over the ears, a peak at the brow and a grille of
+        # bars in front of the face, which shows through it.
+        helmet = kind.get("helmet", kind["props"])
+        parts += [part("Helmet", "sphere", helmet, (0, 0.5, -0.06), (0.7, 0.58, 0.76), uv=HELMET),
+                  part("Guard_L", "sphere", helmet, (-0.28, 0.3, -0.02), (0.12, 0.3, 0.34), uv=SHELL),
+                  part("Guard_R", "sphere", helmet, (0.28, 0.3, -0.02), (0.12, 0.3, 0.34), uv=SHELL),
+                  part("Peak", "sphere", helmet, (0, 0.44, 0.31), (0.58, 0.05, 0.32), uv=SHELL)]
+        # The grille: two bars across the face below the eyes, a stem between them, and a bar back to each
+        # guard.
+        for name, y, z, half in (("Grille bar", 0.23, 0.4, 0.19), ("Grille bar low", 0.11, 0.37, 0.16)):
+            parts.append(part(name, "cylinder", METAL, (0, y, z), (0.028, half, 0.028), rot=(0, 0, 90)))
+        parts.append(part("Grille stem", "cylinder", METAL, (0, 0.17, 0.395), (0.028, 0.065, 0.028)))
+        for side in (-1, 1):
+            a, b = (side * 0.19, 0.23, 0.4), (side * 0.28, 0.26, 0.16)
+            mid = tuple(round((p + q) / 2, 3) for p, q in zip(a, b))
+            length = math.dist(a, b)
+            yaw = math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
+            parts.append(part("Grille side" + ("_L" if side < 0 else "_R"), "cylinder", METAL, mid,
+                              (0.028, round(length / 2, 3), 0.028), rot=(90, round(yaw, 1), 0)))
+    elif head == "cap":
+        parts += [part("Cap", "sphere", kind["props"], (0, 0.54, -0.03), (0.62, 0.42, 0.66), uv=HELMET),
+                  part("Peak", "sphere", kind["props"], (0, 0.45, 0.3), (0.5, 0.04, 0.34), uv=SHELL)]
+    elif head == "hat":
+        parts += [part("Crown", "capsule", HAT, (0, 0.63, 0), (0.58, 0.1, 0.6)),
+                  part("Band", "cylinder", HAT_BAND, (0, 0.565, 0), (0.595, 0.035, 0.615)),
+                  part("Brim", "cylinder", HAT, (0, 0.53, 0), (0.98, 0.02, 0.98))]
+    else:
+        parts += [part("Hair", "sphere", HEADS, (0, 0.44, -0.05), (0.62, 0.5, 0.66), uv=HAIR_STRIP)]
+    return parts
 
 
 def rig(kind):
@@ -44,19 +99,20 @@ def rig(kind):
     gloves = kind.get("gloves")
 
     def hand(side):
-        s = -1 if side == "L" else 1
         parts = []
         if gloves == "keeper":
-            parts.append(part("Glove", "cube", props, (0, -0.16, 0.02), (0.3, 0.36, 0.3), uv=PADS))
+            parts.append(part("Glove", "sphere", props, (0, -0.17, 0.02), (0.34, 0.42, 0.34), uv=PADS))
         elif gloves == "batting":
-            parts.append(part("Glove", "cube", props, (0, -0.14, 0), (0.2, 0.3, 0.24), uv=PADS))
+            parts.append(part("Glove", "sphere", props, (0, -0.14, 0), (0.24, 0.32, 0.27), uv=PADS))
         else:
-            parts.append(part("Palm", "cube", SKIN, (0, -0.13, 0), (0.16, 0.26, 0.2)))
+            parts.append(skin("Palm", "sphere", (0, -0.13, 0.01), (0.17, 0.27, 0.21)))
         extra = []
         if side == "R" and kind.get("bat"):
             extra.append({"name": "Bat", "position": [0, -0.12, 0], "children": [
                 part("Handle", "cylinder", GRIP, (0, -0.25, 0), (0.1, 0.4, 0.1)),
                 part("Blade", "cube", WOOD, (0, -1.45, 0.02), (0.32, 1.6, 0.14)),
+                # The bat's back is a ridge, thickest a third of the way up from the toe.
+                part("Ridge", "capsule", WOOD, (0, -1.6, -0.04), (0.2, 0.62, 0.12)),
                 part("Toe", "cube", WOOD, (0, -2.22, 0.02), (0.3, 0.06, 0.12)),
             ]})
         if side == "R" and kind.get("ball"):
@@ -68,49 +124,38 @@ def rig(kind):
         sleeve = kind.get("sleeve", kit)
         return bone("Shoulder_" + side, (0.22 * s, 0.58, 0), [], [
             bone("UpperArm_" + side, (0.38 * s, 0, 0),
-                 [part("Sleeve", "capsule", sleeve, (0, -0.42, 0), (0.3, 0.5, 0.3), uv=SLEEVE)], [
+                 [part("Shoulder", "sphere", sleeve, (0, -0.03, 0), (0.32, 0.32, 0.32), uv=SLEEVE),
+                  part("Sleeve", "capsule", sleeve, (0, -0.42, 0), (0.3, 0.5, 0.3), uv=SLEEVE)], [
                 bone("LowerArm_" + side, (0, -0.92, 0),
-                     [part("Forearm", "capsule", kind.get("forearm", SKIN), (0, -0.4, 0), (0.24, 0.46, 0.24))],
+                     [skin("Forearm", "capsule", (0, -0.4, 0), (0.24, 0.46, 0.24))]
+                     if not kind.get("forearm") else
+                     [part("Forearm", "capsule", kind["forearm"], (0, -0.4, 0), (0.24, 0.46, 0.24))],
                      [hand(side)])])])
 
     def leg(side):
         s = -1 if side == "L" else 1
         shin = [part("Shin", "capsule", kit, (0, -0.6, 0), (0.3, 0.66, 0.3), uv=TROUSERS)]
         if kind.get("pads"):
-            shin.append(part("Pad", "cube", props, (0, -0.62, 0.1), (0.4, 1.3, 0.24), uv=PADS))
-            shin.append(part("Knee roll", "cube", props, (0, -0.02, 0.14), (0.42, 0.3, 0.22), uv=PADS))
+            shin.append(part("Pad", "capsule", props, (0, -0.64, 0.09), (0.42, 0.66, 0.3), uv=PADS))
+            shin.append(part("Knee roll", "sphere", props, (0, -0.04, 0.13), (0.44, 0.3, 0.32), uv=PADS))
         return bone("UpperLeg_" + side, (0.3 * s, -0.08, 0),
                     [part("Thigh", "capsule", kit, (0, -0.62, 0), (0.38, 0.68, 0.38), uv=TROUSERS)], [
             bone("LowerLeg_" + side, (0, -1.25, 0), shin, [
                 bone("Foot_" + side, (0, -1.22, 0),
-                     [part("Shoe", "cube", kind.get("shoe", SHOE), (0, -0.1, 0.16), (0.3, 0.2, 0.66))])])])
+                     # A shoe is a capsule lying along the foot.
+                     [part("Shoe", "capsule", kind.get("shoe", SHOE), (0, -0.1, 0.15), (0.3, 0.34, 0.22),
+                           rot=(90, 0, 0))])])])
 
-    head_parts = [part("Face", "sphere", SKIN, (0, 0.32, 0.02), (0.58, 0.68, 0.6)),
-                  part("Nose", "cube", SKIN, (0, 0.3, 0.32), (0.08, 0.12, 0.08))]
-    head = kind.get("head")
-    if head == "helmet":
-        helmet = kind.get("helmet", props)
-        head_parts += [part("Helmet", "sphere", helmet, (0, 0.44, -0.02), (0.68, 0.56, 0.7), uv=HELMET),
-                       part("Peak", "cube", helmet, (0, 0.5, 0.34), (0.6, 0.05, 0.22), uv=SHELL),
-                       part("Grille", "cube", GRIP, (0, 0.18, 0.36), (0.5, 0.3, 0.04))]
-    elif head == "cap":
-        head_parts += [part("Cap", "sphere", props, (0, 0.5, -0.02), (0.62, 0.4, 0.64), uv=HELMET),
-                       part("Peak", "cube", props, (0, 0.5, 0.34), (0.46, 0.04, 0.3), uv=SHELL)]
-    elif head == "hat":
-        head_parts += [part("Crown", "cylinder", HAT, (0, 0.6, 0), (0.56, 0.14, 0.56)),
-                       part("Brim", "cylinder", HAT, (0, 0.5, 0), (0.95, 0.02, 0.95))]
-    else:
-        head_parts += [part("Hair", "sphere", DARK, (0, 0.42, -0.04), (0.6, 0.5, 0.6))]
-
-    torso = [part("Torso", "cube", kit, (0, 0.3, 0), (0.95, 0.68, 0.46), uv=CHEST)]
+    # The trunk: chest, waist and hips overlap, so the body reads as one, tapering to the waist.
+    torso = [part("Torso", "capsule", kit, (0, 0.2, 0), (0.96, 0.5, 0.52), uv=CHEST)]
     if kind.get("coat"):
-        torso.append(part("Coat tail", "cube", kit, (0, -0.55, 0), (0.98, 0.55, 0.5), uv=WAIST))
-    pelvis = part("Pelvis", "cube", kit, (0, -0.02, 0), (0.8, 0.42, 0.44), uv=TROUSERS_PLAIN)
+        torso.append(part("Coat tail", "capsule", kit, (0, -0.62, 0), (0.98, 0.42, 0.55), uv=WAIST))
+    pelvis = part("Pelvis", "capsule", kit, (0, -0.02, 0), (0.86, 0.3, 0.52), uv=TROUSERS_PLAIN)
     hips = bone("Hips", (0, 2.75, 0), [pelvis], [
-        bone("Spine", (0, 0.3, 0), [part("Waist", "cube", kit, (0, 0.26, 0), (0.8, 0.56, 0.42), uv=WAIST)], [
+        bone("Spine", (0, 0.3, 0), [part("Waist", "capsule", kit, (0, 0.3, 0), (0.86, 0.4, 0.48), uv=WAIST)], [
             bone("Chest", (0, 0.55, 0), torso, [
-                bone("Neck", (0, 0.72, 0), [part("Throat", "cylinder", SKIN, (0, 0.08, 0), (0.22, 0.12, 0.22))], [
-                    bone("Head", (0, 0.2, 0), head_parts)]),
+                bone("Neck", (0, 0.72, 0), [skin("Throat", "capsule", (0, 0.06, 0.0), (0.22, 0.14, 0.22))], [
+                    bone("Head", (0, 0.2, 0), head_parts(kind))]),
                 arm("L"), arm("R")])]),
         leg("L"), leg("R")])
     return {"name": "Body", "children": [hips]}
@@ -170,6 +215,21 @@ TOSS = {
     "Toss - Player_Captain": ("Captain", ["toss_watch", "idle"], "toss_watch"),
     "Toss -Opponent_Captain": ("OpponentCaptain", ["toss_watch", "idle"], "toss_watch"),
 }
+# What the toss figures bring with them (tools/figuregen/props.py writes these): the umpire's coin and the
+# mat the three stand on.
+TOSS_PROPS = {"Toss - Umpire": ["Toss/props/Coin", "Toss/props/Mat"]}
+
+
+# Who each figure looks like: a tile of the heads picture, drawn from who plays or the figure's name, or
+# fixed (the umpire is an older man with greying hair).
+LOOKS = {"Umpire": 3 * HEAD_COLUMNS + 1}
+
+
+def figure_look(rigname):
+    look = {"type": "FigureLook", "atlas": HEADS, "columns": HEAD_COLUMNS, "rows": HEAD_ROWS}
+    if rigname in LOOKS:
+        look["look"] = LOOKS[rigname]
+    return look
 
 
 def animation(clips, default=None):
@@ -204,13 +264,16 @@ def main():
         write(os.path.join(figdir, "Rigs", name + ".json"), rig(kind))
     for name, (rigname, clips, default, rootclips) in FIGURES.items():
         write(os.path.join(figdir, name + ".json"), {
-            "name": name, "components": [animation(rootclips)],
+            "name": name, "components": [animation(rootclips), figure_look(rigname)],
             "children": [{"name": "Body", "template": "Prefabs/Figures/Rigs/" + rigname,
                           "components": [animation(clips, default)]}]})
     for name, (rigname, clips, default) in TOSS.items():
         # No state machine drives these: the figure itself is the rig and plays its clip.
-        write(os.path.join(DATA, "Toss", name + ".json"), {
-            "name": name, "template": "Prefabs/Figures/Rigs/" + rigname, "components": [animation(clips, default)]})
+        doc = {"name": name, "template": "Prefabs/Figures/Rigs/" + rigname,
+               "components": [animation(clips, default), figure_look(rigname)]}
+        if name in TOSS_PROPS:
+            doc["children"] = [{"template": t} for t in TOSS_PROPS[name]]
+        write(os.path.join(DATA, "Toss", name + ".json"), doc)
 
 
 main()

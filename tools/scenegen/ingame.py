@@ -415,10 +415,30 @@ PHYSIC_MATERIALS = {
 
 # --- the cameras -----------------------------------------------------------------------------------------------
 
+# The pitch view, from high behind the bowler's mark: the bowler at his mark at the bottom of the picture
+# above the score strip, the umpire below the length the cursor marks, the whole pitch and the striker at
+# the top. The field map is a small top-down view in the top-left corner.
+PITCH_POS, PITCH_LOOK, PITCH_FOV = (2, 58, -193), (0, 0, -32), 16
+FIELD_MAP_RECT = [0.005, 0.745, 0.17, 0.24]
+# The running camera looks straight down on the pitch (the pitch view turns it so), in a tall view at the
+# right between the coins and the run buttons.
+RUNNING_RECT = [0.8, 0.42, 0.19, 0.44]
+# Where the dismissed batsman walks off (ExitPosition in the pitch set) and where the next one walks in.
+EXIT_AT, EXIT_YAW = (2.5, 0, 27), 25
+ENTER_FROM, ENTER_TOWARDS, WALK_IN_SPEED, WALK_IN_SECONDS = (-22, 0, 62), (0, 0, 27), 7, 4.0
+
+
+def ahead(at, yaw, forward, right=0.0, up=0.0):
+    """A point `forward` along the heading `yaw` from `at`, `right` to its right and `up` above."""
+    a = math.radians(yaw)
+    return (at[0] + forward * math.sin(a) + right * math.cos(a), at[1] + up,
+            at[2] + forward * math.cos(a) - right * math.sin(a))
+
+
 def cameras():
-    pitch_pos, pitch_rot = [0, 42.53251, -126.2274], [18.09499, 0, 0]
-    main = obj("Main Camera", tag="MainCamera", pos=pitch_pos, rot=pitch_rot, comps=[
-        {"type": "Camera", "fieldOfView": 18, "near": 0.5, "far": 2500, "depth": 0},
+    pitch_rot = look(PITCH_POS, PITCH_LOOK)
+    main = obj("Main Camera", tag="MainCamera", pos=PITCH_POS, rot=pitch_rot, comps=[
+        {"type": "Camera", "fieldOfView": PITCH_FOV, "near": 0.5, "far": 2500, "depth": 0},
         {"type": "Animation", "clips": ["clips/camera/camera_follow_pace", "clips/camera/camera_follow_spin"],
          "playAutomatically": False},
         {"type": "CameraManager", "fasterClip": "clips/camera/camera_follow_pace",
@@ -429,37 +449,55 @@ def cameras():
          "BatsmanEnteringCamera": "BatsmanEnteringCamera", "CheerGirlsCamera": "CheerGirlsCamera",
          "TossCamera": "TossCamera", "FieldViewCamera": "FieldViewCamera",
          "BatsManRunningCamera": "BatsManRunningCamera", "BowlerReturnBackCamera": "BowlerReturnBackCamera",
-         "ShotAccuracyCamera": "ShotAccuracyCamera", "pitchPosition": pitch_pos, "pitchAngles": pitch_rot,
-         "pitchFieldOfView": 18, "fieldMapRect": [0.415, 0.745, 0.17, 0.24],
-         # The follow view chases the ball from behind and above, as a broadcast camera on a crane would.
+         "ShotAccuracyCamera": "ShotAccuracyCamera", "pitchPosition": list(PITCH_POS), "pitchAngles": pitch_rot,
+         "pitchFieldOfView": PITCH_FOV, "fieldMapRect": FIELD_MAP_RECT, "fieldMapPosition": [0, 0],
+         # The follow view chases the ball from behind and above, as a broadcast camera on a crane would;
+         # the stadium cameras stand at this height too.
          "distance": 42, "height": 30}])
     ground_view = obj("EntireGroundViewCamera", pos=[0, 80, -230], rot=look((0, 80, -230), (0, 0, 0)), active=False,
                       comps=[{"type": "Camera", "fieldOfView": 45, "near": 0.5, "far": 3000, "depth": 1},
                              {"type": "Animation", "clips": [f"clips/camera/{g}_GroundView" for g in LOOKS],
                               "playAutomatically": False}])
+    walk = [ENTER_TOWARDS[i] - ENTER_FROM[i] for i in range(3)]
+    enter_yaw = math.degrees(math.atan2(walk[0], walk[2]))
+    exit_cam = ahead(EXIT_AT, EXIT_YAW, 8.5, right=-2.2, up=3.9)
+    # An animated camera plays its clip from the start whenever it is switched on, and switches itself off
+    # at the end of it.
+    animated = lambda clip: [{"type": "Animation", "clips": [clip], "playAutomatically": clip},
+                             {"type": "CameraturnOff"}]
     kids = [
         main,
         ground_view,
         # Close to the umpire, between the lanes the batsmen run in, so the non-striker is out of the frame.
-        camera("UmpireDecisionCamera", [0, 4.6, -26.5], [0, 3.3, -34.5], fov=44, depth=2),
-        camera("WK_RH_StumpingCamera", [-9, 4, 24], [0, 2, 30.5], fov=40, depth=2),
-        camera("WK_LH_StumpingCamera", [9, 4, 24], [0, 2, 30.5], fov=40, depth=2),
-        camera("DissapointCamera", [-6, 4.5, 20], [1, 3, 26.6], fov=38, depth=2),
-        camera("ExitCamera", [6, 5, 42], [2.5, 3, 27], fov=40, depth=2),
-        camera("BatsmanEnteringCamera", [-6, 5.5, 36], [-16, 3, 52], fov=42, depth=2),
-        camera("CheerGirlsCamera", [0, 10, 150], [0, 5, 190], fov=40, depth=2),
-        camera("TossCamera", [-704.0104, 5.5, -15], [-704.0104, 2.4, 0.4], fov=36, depth=2),
+        camera("UmpireDecisionCamera", [0, 4.6, -26.5], [0, 3.1, -34.5], fov=46, depth=2),
+        # Square of the striker's crease, level with the bails, on the side the keeper breaks them from.
+        camera("WK_RH_StumpingCamera", [-10, 3.2, 26.5], [0, 1.6, 28.6], fov=36, depth=2),
+        camera("WK_LH_StumpingCamera", [10, 3.2, 26.5], [0, 1.6, 28.6], fov=36, depth=2),
+        camera("DissapointCamera", ahead((1, 0, 26.6), 270, 7, up=3.8), [1, 3.2, 26.6], fov=40, depth=2),
+        # In front of the dismissed batsman as he turns to walk off; it walks with him, so he stays framed.
+        camera("ExitCamera", exit_cam, (EXIT_AT[0], 2.9, EXIT_AT[2]), fov=40, depth=2),
+        # A tracking shot of the batsman walking in, backing away in front of him (its clip).
+        camera("BatsmanEnteringCamera", ahead(ENTER_FROM, enter_yaw, 16, right=2.5, up=3.6),
+               (ENTER_FROM[0], 3, ENTER_FROM[2]), fov=38, depth=2, extra=animated("clips/camera/batsman_entering")),
+        camera("CheerGirlsCamera", [0, 10, 150], [0, 5, 190], fov=40, depth=2,
+               extra=animated("clips/camera/cheer_girls")),
+        # The toss: the three on their mat, and the coin's flight above them.
+        camera("TossCamera", [-704.0104, 5.5, -15], [-704.0104, 4.4, 0.4], fov=44, depth=2),
         obj("FieldViewCamera", pos=[0, 520, 0], rot=[90, 0, 0], active=False,
             comps=[{"type": "Camera", "fieldOfView": 44, "near": 10, "far": 800, "depth": 3,
-                    "viewport": [0.415, 0.745, 0.17, 0.24]}]),
-        camera("BatsManRunningCamera", [26, 9, 0], [0, 1, 0], fov=60, depth=3, rect=[0.73, 0.72, 0.26, 0.26]),
-        camera("BowlerReturnBackCamera", [0, 6, -20], [0, 2, -40], fov=45, depth=2),
+                    "viewport": FIELD_MAP_RECT}]),
+        obj("BatsManRunningCamera", pos=[0, 62, 0], rot=[90, 0, 0], active=False,
+            comps=[{"type": "Camera", "fieldOfView": 58, "near": 1, "far": 200, "depth": 3,
+                    "viewport": RUNNING_RECT}]),
+        camera("BowlerReturnBackCamera", [0, 6, -20], [0, 2, -40], fov=45, depth=2,
+               extra=animated("clips/camera/bowler_return")),
         camera("ShotAccuracyCamera", [10, 3, 26], [0, 1, 26], fov=30, depth=2),
     ]
-    # Points the stadium cameras stand at around the ground, and the side points.
-    for i in range(8):
-        a = 2 * math.pi * (i + 0.5) / 8
-        kids.append(obj(f"Stadium Camera {i + 1}", tag="StadiumCamera", pos=[215 * math.sin(a), 55, 215 * math.cos(a)]))
+    # Points the stadium cameras stand at around the ground, just outside the rope, a step apart so that
+    # the nearest one is close to any ball that runs towards the boundary; and the side points.
+    for i in range(16):
+        a = 2 * math.pi * (i + 0.5) / 16
+        kids.append(obj(f"Stadium Camera {i + 1}", tag="StadiumCamera", pos=[200 * math.sin(a), 30, 200 * math.cos(a)]))
     for i in range(4):
         a = 2 * math.pi * i / 4 + math.pi / 4
         kids.append(obj(f"Side Camera {i + 1}", tag="sideCamera", pos=[120 * math.sin(a), 22, 120 * math.cos(a)]))
@@ -544,8 +582,9 @@ def effect_type_clip():
 
 # --- the camera clips ------------------------------------------------------------------------------------------
 
-def curve(prop, keys):
-    return {"path": "", "property": prop, "interpolation": "linear" if prop == "localPosition" else "smooth",
+def curve(prop, keys, smooth=False):
+    return {"path": "", "property": prop,
+            "interpolation": "linear" if prop == "localPosition" and not smooth else "smooth",
             "keys": [{"time": r(t), "value": [r(x) for x in v]} for t, v in keys]}
 
 
@@ -562,11 +601,39 @@ def ground_view_clip(ground, radius, height, turn):
             "curves": [curve("localPosition", keys_p), curve("localRotation", keys_r)]}
 
 
-def follow_clip(name, seconds):
-    start, end = (0, 42.53251, -126.2274), (0, 33, -98)
+def follow_clip(name, seconds, bowler_start_z):
+    """The run-up: from the pitch view the camera comes down behind the bowler as he runs in, and at the
+    delivery holds on the striker with the ball's whole flight in the picture."""
+    start = PITCH_POS
+    mid = (1.5, 38, bowler_start_z - 82)
+    end = (1.2, 24, -98)
+    keys_p = [(0, start), (0.55, mid), (1, end)]
+    keys_r = [(0, look(start, PITCH_LOOK)), (0.55, look(mid, (0, 1, -8))), (1, look(end, (0, 2, 14)))]
     return {"name": name, "length": seconds, "wrapMode": "ClampForever",
-            "curves": [curve("localPosition", [(0, start), (1, end)]),
-                       curve("localRotation", [(0, (18.09499, 0, 0)), (1, (16.5, 0, 0))])]}
+            "curves": [curve("localPosition", keys_p, smooth=True), curve("localRotation", keys_r)]}
+
+
+def tracking_clip(name, seconds, frm, towards, speed, ahead_from, ahead_to, right, up, aim_up):
+    """A camera backing away in front of a walker, closing in on him as he comes."""
+    d = [towards[i] - frm[i] for i in range(3)]
+    n = math.hypot(d[0], d[2])
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    keys_p, keys_r = [], []
+    for i in range(7):
+        t = i / 6
+        walker = (frm[0] + d[0] / n * speed * seconds * t, 0, frm[2] + d[2] / n * speed * seconds * t)
+        cam = ahead(walker, yaw, ahead_from + (ahead_to - ahead_from) * t, right=right, up=up)
+        keys_p.append((t, cam))
+        keys_r.append((t, look(cam, (walker[0], aim_up, walker[2]))))
+    return {"name": name, "length": seconds, "wrapMode": "Once",
+            "curves": [curve("localPosition", keys_p, smooth=True), curve("localRotation", keys_r)]}
+
+
+def pan_clip(name, seconds, keys):
+    """A camera that moves through (time, position, looked-at point) keys."""
+    return {"name": name, "length": seconds, "wrapMode": "Once",
+            "curves": [curve("localPosition", [(t, p) for t, p, _ in keys], smooth=True),
+                       curve("localRotation", [(t, look(p, at)) for t, p, at in keys])]}
 
 
 def main():
@@ -585,8 +652,17 @@ def main():
     for ground, (radius, height, turn) in {"BRIT OVAL": (150, 70, 150), "EDGBASTON": (165, 95, 170),
                                            "SWALEC": (140, 60, 130)}.items():
         write(os.path.join(CLIPS, f"{ground}_GroundView.json"), ground_view_clip(ground, radius, height, turn))
-    write(os.path.join(CLIPS, "camera_follow_pace.json"), follow_clip("camera_follow_pace", 3.0))
-    write(os.path.join(CLIPS, "camera_follow_spin.json"), follow_clip("camera_follow_spin", 2.4))
+    # The camera's run-up lasts as long as the bowler's does to the delivery (pace 3.2 s from z = -76, spin
+    # 2.4 s from z = -47).
+    write(os.path.join(CLIPS, "camera_follow_pace.json"), follow_clip("camera_follow_pace", 3.2, -76))
+    write(os.path.join(CLIPS, "camera_follow_spin.json"), follow_clip("camera_follow_spin", 2.4, -47))
+    write(os.path.join(CLIPS, "batsman_entering.json"),
+          tracking_clip("batsman_entering", WALK_IN_SECONDS + 0.2, ENTER_FROM, ENTER_TOWARDS, WALK_IN_SPEED,
+                        16, 8, 2.5, 3.6, 3.0))
+    write(os.path.join(CLIPS, "bowler_return.json"),
+          pan_clip("bowler_return", 3.0, [(0, (3, 6, -20), (0, 2.5, -32)), (1, (4, 5, -30), (0, 2.5, -50))]))
+    write(os.path.join(CLIPS, "cheer_girls.json"),
+          pan_clip("cheer_girls", 4.0, [(0, (-30, 9, 160), (-20, 5, 192)), (1, (30, 9, 160), (20, 5, 192))]))
     write(os.path.join(DATA, EFFECT_TYPE_CLIP + ".json"), effect_type_clip())
 
 

@@ -52,11 +52,11 @@ const std::vector<TeamColours>& teams() {
 
 Image paintKit(const TeamColours& t) {
   Image img(S, S, t.main);
-  // Chest: collar and a line under it, the chevron, piping down the edges (a flat part's sides).
+  // Chest, round the body: collar and a line under it, the chevron at the front, piping down the sides.
   img.fillRect(0, 0, S, 9, t.trim);
   img.fillRect(0, 9, S, 14, t.accent);
   vee(img, 26, 80, 5.5f, t.trim);
-  for (float x : {0.0f, S - 5.0f}) img.fillRect(x, 0, x + 5, kWaistEnd, t.trim);
+  for (float u : {0.25f, 0.75f}) img.fillRect(u * S - 3, 0, u * S + 3, kWaistEnd, t.trim);
   // Waist: the hem at the bottom.
   img.fillRect(0, kWaistEnd - 7, S, kWaistEnd, t.trim);
   // Sleeves, round the arm: an accent line above a cuff at the elbow.
@@ -95,8 +95,8 @@ Image paintUmpire() {
   // Chest: lapels meeting at the first button; buttons down the front.
   vee(img, 40, 6, 3, shade);
   for (float y : {44.0f, 76.0f, 108.0f}) img.fillEllipse(S / 2.0f, y, 3, 3, button);
-  // Waist: pocket flaps either side of the buttons.
-  for (float u : {0.28f, 0.72f}) img.fillRect(u * S - 22, kChestEnd + 6, u * S + 22, kChestEnd + 9, shade);
+  // Waist: pocket flaps either side of the buttons, on the front of the round coat.
+  for (float u : {0.37f, 0.63f}) img.fillRect(u * S - 14, kChestEnd + 6, u * S + 14, kChestEnd + 9, shade);
   // Sleeves: a turned-back cuff.
   img.fillRect(0, kSleeveEnd - 8, S, kSleeveEnd - 5, shade);
   // Dark trousers.

@@ -6,6 +6,7 @@
 //   TEXTURES/CricketTeamTextures/Team/<TEAM>.png     each team's shirt and trousers
 //   TEXTURES/CricketTeamTextures/Props/<TEAM>.png    each team's pads, gloves and helmet
 //   TEXTURES/CricketTeamTextures/Cricket_Umpire_01.png
+//   TEXTURES/CricketTeamTextures/Heads.png           the figures' faces, skin and hair
 //
 // Everything is painted from seeded noise and shapes, so every run writes the same files.
 //
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
       {"SkyBox/Sunny3", paintSunnySky},
       {"SkyBox/StarryNight", paintStarrySky},
       {"CricketTeamTextures/Cricket_Umpire_01", paintUmpire},
+      {"CricketTeamTextures/Heads", paintHeads},
   };
   for (const TeamColours& t : teams()) {
     jobs.push_back({"CricketTeamTextures/Team/" + t.name, [&t] { return paintKit(t); }});

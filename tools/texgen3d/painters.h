@@ -35,10 +35,11 @@ Image paintStarrySky();
 // the height), one per kind of part; the figures' parts name them as uvRects in
 // tools/figuregen/figures.py, so the two change together. Round parts wrap u round themselves (the
 // front at u = 0.5); flat parts show u 0..1 on each face.
-//   kit (Team/<TEAM>, the umpire's): chest 0..0.375, waist 0.375..0.5 (flat parts), sleeves 0.5..0.625,
+//   kit (Team/<TEAM>, the umpire's): chest 0..0.375 and waist 0.375..0.5 (round, the front at u 0.5, the
+//     sides at u 0.25 and 0.75), sleeves 0.5..0.625,
 //     trousers 0.625..1 (round, a stripe down each side at u 0.25 and 0.75; plain from u 0.35 to 0.65)
-//   props (Props/<TEAM>): pads and gloves 0..0.5 (flat), helmet or cap 0.5..1 (round; plain shell at
-//     u 0.1..0.4, v 0.775..0.875 for the peak)
+//   props (Props/<TEAM>): pads and gloves 0..0.5 (round: ribs down, straps round), helmet or cap 0.5..1
+//     (round; plain shell at u 0.1..0.4, v 0.775..0.875 for the peak)
 struct TeamColours {
   std::string name;
   Rgb main, trim, accent, trousers, helmet;
@@ -50,5 +51,14 @@ Image paintKit(const TeamColours& team);
 Image paintProps(const TeamColours& team);
 // White coat over dark trousers, in the kit's bands.
 Image paintUmpire();
+
+// The heads picture: a grid of tiles, each a whole head as a sphere's picture shows it (u round from the
+// back through the figure's right, the face at u = 0.5; v from the crown down): skin with eyes, brows,
+// nose shading, lips, facial hair and a head of hair. Columns are skin tones, rows styles of hair and face.
+// A plain strip of hair runs along each tile's top and of skin along its bottom, for the figures' other
+// skin and hair parts. tools/figuregen/figures.py and the figures' FigureLook read the same layout.
+inline constexpr int kHeadTile = 256, kHeadColumns = 4, kHeadRows = 4;
+inline constexpr float kHeadHairStrip = 0.03f, kHeadSkinStrip = 0.035f;  // of a tile's height
+Image paintHeads();
 
 }  // namespace crease::texgen3d
