@@ -1,5 +1,7 @@
 #include "game_main.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "audio/comentary_sounds.h"
@@ -143,6 +145,10 @@ void fillGameReport(nlohmann::json& report) {
   report["loading"] = gm && gm->isLoading;
   report["gui"] = lastGuiPass();
   report["sounds_started"] = Audio::startsByClip();
+  nlohmann::json played = nlohmann::json::array();
+  for (const Audio::Played& p : Audio::playedLately())
+    played.push_back({{"t", std::round(p.seconds * 100) / 100}, {"sound", p.clip}, {"volume", p.volume}});
+  report["sounds_played"] = std::move(played);
 }
 
 int runGame(int argc, char** argv) {

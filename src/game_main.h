@@ -14,7 +14,9 @@ void registerGameComponents();
 void resetGameStatics();
 // The game's fields of the run report: game_state, ingame_state, coins, matches, what the last GUI
 // pass showed (labels, pictures and buttons in virtual units), so a scripted run can see the screen, and
-// sounds_started: how often each sound started ({"SOUNDS/MAIN_MENU": 1, ...}), so it can hear it.
+// sounds_started: how often each sound started ({"SOUNDS/MAIN_MENU": 1, ...}), and sounds_played: the
+// latest starts with their time and volume ([{"t": 12.5, "sound": "SOUNDS/BALL_HIT", "volume": 0.1}]), so
+// it can hear it.
 void fillGameReport(nlohmann::json& report);
 
 }  // namespace crease

@@ -11,12 +11,11 @@
 #include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/audio.h"
-#include "platform/render/render_components.h"
 #include "platform/device.h"
 #include "platform/duration_histogram.h"
 #include "platform/frame.h"
@@ -24,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/random.h"
+#include "platform/render/render_components.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/stop_signals.h"
@@ -36,7 +36,9 @@ using Clock = std::chrono::steady_clock;
 static Engine* g_engine = nullptr;
 static Clock::time_point g_processStart = Clock::now();
 
-void Engine::markProcessStart() { g_processStart = Clock::now(); }
+void Engine::markProcessStart() {
+  g_processStart = Clock::now();
+}
 
 struct Engine::Loop {
   std::unique_ptr<InputScriptPlayer> script;
@@ -60,7 +62,9 @@ Engine::~Engine() {
   if (g_engine == this) g_engine = nullptr;
 }
 
-Engine& Engine::current() { return *g_engine; }
+Engine& Engine::current() {
+  return *g_engine;
+}
 
 KvStore& Engine::store() {
   if (g_engine && g_engine->store_) return *g_engine->store_;
@@ -110,9 +114,12 @@ int Engine::queryStore() {
   }
   nlohmann::ordered_json all = nlohmann::ordered_json::object();
   for (const auto& e : store->entries()) {
-    if (auto* i = std::get_if<int32_t>(&e.value)) all[e.key] = {{"type", "int"}, {"value", *i}};
-    else if (auto* f = std::get_if<float>(&e.value)) all[e.key] = {{"type", "float"}, {"value", *f}};
-    else all[e.key] = {{"type", "string"}, {"value", std::get<std::string>(e.value)}};
+    if (auto* i = std::get_if<int32_t>(&e.value))
+      all[e.key] = {{"type", "int"}, {"value", *i}};
+    else if (auto* f = std::get_if<float>(&e.value))
+      all[e.key] = {{"type", "float"}, {"value", *f}};
+    else
+      all[e.key] = {{"type", "string"}, {"value", std::get<std::string>(e.value)}};
   }
   std::cout << all.dump(2) << "\n";
   return kExitOk;
@@ -170,7 +177,7 @@ bool Engine::start(std::string* error) {
   dc.width = options_.width;
   dc.height = options_.height;
   dc.renderScale = options_.renderScale;
-  dc.mode = !options_.headless ? DisplayConfig::Mode::Window
+  dc.mode = !options_.headless               ? DisplayConfig::Mode::Window
             : options_.screenshotDir.empty() ? DisplayConfig::Mode::None
                                              : DisplayConfig::Mode::Offscreen;
   std::string why;
@@ -185,7 +192,8 @@ bool Engine::start(std::string* error) {
   else if (options_.headless && !loop_->script && !options_.autoplay)
     loop_->frameLimit = 600;
 
-  Audio::useDevice(!options_.headless);
+  if (options_.headless && !options_.mixFile.empty()) Audio::mixToFile(options_.mixFile);
+  Audio::useDevice(!options_.headless || !options_.mixFile.empty());
   scene_ = std::make_unique<Scene>();
   registerEngineComponents();
   setViewerCamera(options_.camera);

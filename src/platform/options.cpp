@@ -37,7 +37,8 @@ CLI::Validator wholeNumberFromOne(const std::string& what) {
 
 std::string defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/crease";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/crease";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/crease";
   return ".crease";
 }
 
@@ -65,6 +66,9 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
   app.add_option("--render-scale", renderScale,
                  "The 3D view's share of the resolution, 0.25 to 1, or auto (default: auto in a window, "
                  "1 offscreen)");
+  app.add_option("--mix", o.mixFile,
+                 "With --headless: write the real sound mix (SDL's disk audio driver, in step with the game "
+                 "clock) to this WAV file");
   app.add_flag("-v,--verbose", o.verbose, "Log more");
 
   // The built-in test player's flags are refused, and kept out of --help, until the player is built.

@@ -35,6 +35,9 @@ struct RunOptions {
   // The 3D view's share of the screen's resolution; unset ("auto"): chosen from the frame times in a
   // window, full offscreen.
   std::optional<float> renderScale;
+  // Headless: the real mix, played through SDL's disk audio driver in step with the game clock and
+  // written to this WAV file (time 0 is the start of the run).
+  std::string mixFile;
   bool verbose = false;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the figure rigs and templates (data/Prefabs/Figures, data/Toss) from one description."""
-import json, math, os, sys
+import json, os, sys
 
 DATA = os.environ.get("CREASE_DATA", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data"))
 
@@ -57,9 +57,10 @@ def bone(name, pos, parts=(), children=()):
 def head_parts(kind):
     """The head: a face with eyes, brows and mouth (the heads picture), nose and ears, then what is worn."""
     parts = [part("Face", "sphere", HEADS, (0, 0.32, 0.02), (0.58, 0.64, 0.62), uv=FACE),
-             skin("Nose", "sphere", (0, 0.285, 0.31), (0.085, 0.12, 0.11)),
-             skin("Ear_L", "sphere", (-0.29, 0.33, 0.0), (0.07, 0.17, 0.11)),
-             skin("Ear_R", "sphere", (0.29, 0.33, 0.0), (0.07, 0.17, 0.11))]
+             skin("Nose", "sphere", (0, 0.285, 0.31), (0.085, 0.12, 0.11))]
+    if kind.get("head") != "helmet":  # a helmet's guards cover the ears
+        parts += [skin("Ear_L", "sphere", (-0.29, 0.33, 0.0), (0.07, 0.17, 0.11)),
+                  skin("Ear_R", "sphere", (0.29, 0.33, 0.0), (0.07, 0.17, 0.11))]
     head = kind.get("head")
     if head == "helmet":
         # A shell over the crown and the back, guards over the ears, a peak at the brow and a grille of
@@ -69,18 +70,10 @@ def head_parts(kind):
                   part("Guard_L", "sphere", helmet, (-0.28, 0.3, -0.02), (0.12, 0.3, 0.34), uv=SHELL),
                   part("Guard_R", "sphere", helmet, (0.28, 0.3, -0.02), (0.12, 0.3, 0.34), uv=SHELL),
                   part("Peak", "sphere", helmet, (0, 0.44, 0.31), (0.58, 0.05, 0.32), uv=SHELL)]
-        # The grille: two bars across the face below the eyes, a stem between them, and a bar back to each
-        # guard.
-        for name, y, z, half in (("Grille bar", 0.23, 0.4, 0.19), ("Grille bar low", 0.11, 0.37, 0.16)):
+        # The grille: two bars across the face below the eyes, from guard to guard, and a stem between them.
+        for name, y, z, half in (("Grille bar", 0.23, 0.38, 0.27), ("Grille bar low", 0.11, 0.35, 0.24)):
             parts.append(part(name, "cylinder", METAL, (0, y, z), (0.028, half, 0.028), rot=(0, 0, 90)))
-        parts.append(part("Grille stem", "cylinder", METAL, (0, 0.17, 0.395), (0.028, 0.065, 0.028)))
-        for side in (-1, 1):
-            a, b = (side * 0.19, 0.23, 0.4), (side * 0.28, 0.26, 0.16)
-            mid = tuple(round((p + q) / 2, 3) for p, q in zip(a, b))
-            length = math.dist(a, b)
-            yaw = math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
-            parts.append(part("Grille side" + ("_L" if side < 0 else "_R"), "cylinder", METAL, mid,
-                              (0.028, round(length / 2, 3), 0.028), rot=(90, round(yaw, 1), 0)))
+        parts.append(part("Grille stem", "cylinder", METAL, (0, 0.17, 0.385), (0.028, 0.065, 0.028)))
     elif head == "cap":
         parts += [part("Cap", "sphere", kind["props"], (0, 0.54, -0.03), (0.62, 0.42, 0.66), uv=HELMET),
                   part("Peak", "sphere", kind["props"], (0, 0.45, 0.3), (0.5, 0.04, 0.34), uv=SHELL)]

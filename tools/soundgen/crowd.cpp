@@ -142,8 +142,8 @@ Samples crowdCheer(const CheerShape& shape) {
   Reverb room(1.3f, 0.7f, 0.5f);
   for (float& s : out) s += 0.35f * room.process(s);
   fadeEnds(out, 0.05f, 0.1f);
-  tameTransients(out, -15.0f);
-  normalise(out, -3.0f);
+  tameTransients(out, shape.rmsDb);
+  normalise(out, shape.peakDb);
   return out;
 }
 

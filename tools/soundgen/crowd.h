@@ -42,6 +42,8 @@ struct CheerShape {
   float clapsPerSecond = 10.0f;
   int whistles = 0;
   uint32_t seed = 1;
+  float peakDb = -3.0f;  // how loud it comes out: a murmur of interest is quieter than a roar
+  float rmsDb = -15.0f;  // how dense: a roar is a wall of voices, with little between its peaks
 };
 Samples crowdCheer(const CheerShape& shape);
 

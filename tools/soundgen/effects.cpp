@@ -132,6 +132,7 @@ Samples makeCrowdMedium() {
   shape.roar = 0.6f;
   shape.clapsPerSecond = 14.0f;
   shape.seed = 11;
+  shape.peakDb = -9.0f;  // the stands stir as the bowler runs in; the roar is for what he does
   return crowdCheer(shape);
 }
 
@@ -145,6 +146,7 @@ Samples makeCrowdHigh() {
   shape.clapsPerSecond = 25.0f;
   shape.whistles = 2;
   shape.seed = 12;
+  shape.rmsDb = -11.0f;  // the roar that swells over the ground's loop
   return crowdCheer(shape);
 }
 

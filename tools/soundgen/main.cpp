@@ -2,8 +2,10 @@
 //
 //   crease_soundgen OUTPUT_DIR SCRIPT    generate; SCRIPT is the commentator's script (JSON)
 //   crease_soundgen --check OUTPUT_DIR   measure what was generated (length, peak, RMS, loop joins)
+//   crease_soundgen --levels MIX.wav [SECONDS]   loudness over time of a recorded mix (crease --mix)
 //
-// It writes, as 16-bit mono PCM WAV at 22050 Hz normalised to -3 dBFS:
+// It writes, as 16-bit mono PCM WAV at 22050 Hz normalised to -3 dBFS (the ground's loop and the run-up
+// murmur to -9 dBFS, so that they lie under the match's other sounds):
 //   SOUNDS/<NAME>.wav for the sound catalogue: BUTTON_CLICK (a crisp pop), BALL_HIT (a woody bat "tock"),
 //     STUMPS_BREAK (a knock on the stumps, the bails ticking off), CROWD_MEDIUM and CROWD_HIGH (cheers
 //     with claps), INGAME_CROWD_MUSIC (a 20 s stadium loop: murmur,
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -30,6 +33,7 @@
 #include "catalogue.h"
 #include "clip_check.h"
 #include "commentary_lines.h"
+#include "mix_levels.h"
 #include "voice_lines.h"
 #include "wav_file.h"
 
@@ -86,7 +90,13 @@ int generate(const fs::path& outputDir, const fs::path& scriptFile) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "--check") return checkClips(argv[2]) ? 0 : 1;
+  if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--levels") {
+    const float window = argc == 4 ? std::strtof(argv[3], nullptr) : 0.1f;
+    return window > 0 && printLevels(argv[2], window) ? 0 : 2;
+  }
   if (argc == 3) return generate(argv[1], argv[2]);
-  fmt::print(stderr, "usage: crease_soundgen OUTPUT_DIR SCRIPT | crease_soundgen --check OUTPUT_DIR\n");
+  fmt::print(stderr,
+             "usage: crease_soundgen OUTPUT_DIR SCRIPT | crease_soundgen --check OUTPUT_DIR | "
+             "crease_soundgen --levels MIX.wav [SECONDS]\n");
   return 2;
 }

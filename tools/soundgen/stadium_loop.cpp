@@ -118,7 +118,9 @@ Samples makeStadiumLoop() {
   stands.applyPeriodic([&ground](float s) { return 0.8f * s + 0.45f * ground.process(s); });
   Samples out = murmurBed(length);
   mixInto(out, stands.samples(), 0, 1.0f);
-  normalise(out, -3.0f);
+  // The ground's loop lies under everything else the match plays at the same source volume: the bat, the
+  // stands' roar and the commentator come out about 10 dB above it.
+  normalise(out, -9.0f);
   return out;
 }
 

@@ -8,8 +8,8 @@ namespace crease {
 
 std::shared_ptr<AudioClip> AudioClip::loadFile(const std::filesystem::path& file) {
   std::string error;
-  const auto header = file.extension() == ".ogg" ? audio::readOggHeader(file, error)
-                                                 : audio::readWavHeader(file, error);
+  const auto header =
+      file.extension() == ".ogg" ? audio::readOggHeader(file, error) : audio::readWavHeader(file, error);
   if (!header) {
     spdlog::warn("sound {} is not readable: {}", file.filename().string(), error);
     return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_world.h"
 #include "platform/engine_modules.h"
 #include "platform/scene_data.h"
+#include "platform/time.h"
 
 namespace crease {
 
@@ -22,7 +23,8 @@ World& World::instance() {
 MixerDevice* World::device() {
   if (device_ || !deviceChosen_ || deviceFailed_) return device_.get();
   std::string why;
-  device_ = MixerDevice::open(why);
+  device_ = mixFile_.empty() ? MixerDevice::open(why) : MixerDevice::openFile(mixFile_, why);
+  clock_ = 0;
   if (!device_) {
     deviceFailed_ = true;
     spdlog::warn("no sound device ({}); sounds are timed but not heard", why);
@@ -32,6 +34,8 @@ MixerDevice* World::device() {
 
 void World::start(AudioSource& s, Voice v) {
   ++starts[v.clip->path()];
+  played.push_back({Time::unscaledTime(), v.clip->path(), gain(s, v)});
+  if (played.size() > Audio::kMaxPlayed) played.pop_front();
   if (MixerDevice* d = device()) {
     v.samples = d->samplesOf(*v.clip);
     v.channelLoops = !v.oneShot && s.loop;
@@ -95,6 +99,10 @@ bool World::advance(AudioSource& s, Voice& v, double dt) {
 }
 
 void World::update(double dt) {
+  if (device_) {
+    clock_ += dt;
+    device_->keepPace(clock_);
+  }
   size_t kept = 0;
   for (AudioSource* s : active_) {
     auto& vs = s->voices_;
@@ -121,7 +129,10 @@ void World::releaseAll() {
 
 void World::chooseDevice(bool on) {
   deviceChosen_ = on;
-  if (on) return;
+  if (on) {
+    if (!mixFile_.empty()) device();  // the file's time starts with the run
+    return;
+  }
   releaseAll();
   device_.reset();
 }
@@ -134,11 +145,13 @@ void World::reset() {
   }
   active_.clear();
   device_.reset();
+  mixFile_.clear();
   deviceChosen_ = false;
   deviceFailed_ = false;
   listenerVolume = 1;
   listenerPaused = false;
   starts.clear();
+  played.clear();
 }
 
 }  // namespace audio
@@ -146,8 +159,15 @@ void World::reset() {
 void Audio::useDevice(bool on) {
   audio::World::instance().chooseDevice(on);
 }
+void Audio::mixToFile(std::string wavFile) {
+  audio::World::instance().mixToFile(std::move(wavFile));
+}
 const std::map<std::string, int>& Audio::startsByClip() {
   return audio::World::instance().starts;
+}
+std::vector<Audio::Played> Audio::playedLately() {
+  const auto& p = audio::World::instance().played;
+  return {p.begin(), p.end()};
 }
 bool Audio::deviceOpen() {
   return audio::World::instance().deviceOpen();

@@ -13,7 +13,9 @@ namespace crease {
 
 using audio::World;
 
-AudioSource::~AudioSource() { World::instance().end(*this, World::Which::All); }
+AudioSource::~AudioSource() {
+  World::instance().end(*this, World::Which::All);
+}
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
@@ -44,13 +46,17 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   World::instance().start(*this, std::move(v));
 }
 
-void AudioSource::stop() { World::instance().end(*this, World::Which::All); }
+void AudioSource::stop() {
+  World::instance().end(*this, World::Which::All);
+}
 
 void AudioSource::pause() {
   if (!voices_.empty()) paused_ = true;
 }
 
-void AudioSource::unPause() { paused_ = false; }
+void AudioSource::unPause() {
+  paused_ = false;
+}
 
 float AudioSource::time() const {
   auto main = std::find_if(voices_.begin(), voices_.end(), [](const audio::Voice& v) { return !v.oneShot; });
@@ -86,6 +92,8 @@ void AudioSource::onEnable() {
   if (playOnAwake && clip_) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+  stop();
+}
 
 }  // namespace crease

@@ -13,8 +13,8 @@ namespace audio {
 class World;
 // One sound under way on a source: its main clip or a one-shot.
 struct Voice {
-  std::shared_ptr<const AudioClip> clip;        // keeps the clip loaded while it plays
-  std::shared_ptr<DeviceSamples> samples;       // what the channel reads; null when timed only
+  std::shared_ptr<const AudioClip> clip;   // keeps the clip loaded while it plays
+  std::shared_ptr<DeviceSamples> samples;  // what the channel reads; null when timed only
   float volumeScale = 1;
   double position = 0;  // seconds into the clip
   int channel = -1;     // mixer channel; -1: timed by `position` alone
@@ -29,7 +29,7 @@ class AudioSource : public Component {
 
   // Read at every play and every audio update, so changes apply to what is playing.
   bool loop = false;
-  float volume = 1;  // 0..1 (clamped where it is used)
+  float volume = 1;          // 0..1 (clamped where it is used)
   bool playOnAwake = false;  // plays the clip whenever the source becomes active and enabled
   bool ignoreListenerPause = false;
   bool ignoreListenerVolume = false;

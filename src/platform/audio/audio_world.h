@@ -1,11 +1,13 @@
 #pragma once
 // Inside the audio module: the sources with sounds under way, the listener, and the chosen backend.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_device.h"
 
@@ -28,6 +30,8 @@ class World {
   void end(AudioSource& source, Which which);
   // Switching the device off closes it; what was playing on it goes on timed only.
   void chooseDevice(bool on);
+  // The device is SDL's disk driver writing this file, paced by the audio clock (see Audio::mixToFile).
+  void mixToFile(std::string wavFile) { mixFile_ = std::move(wavFile); }
 
   void update(double unscaledDt);
   void reset();
@@ -35,6 +39,7 @@ class World {
   float listenerVolume = 1;
   bool listenerPaused = false;
   std::map<std::string, int> starts;  // by clip path
+  std::deque<Audio::Played> played;   // the latest starts, oldest first
   bool deviceOpen() const { return device_ != nullptr; }
 
  private:
@@ -48,6 +53,8 @@ class World {
 
   std::vector<AudioSource*> active_;  // sources with voices, in the order they started
   std::unique_ptr<MixerDevice> device_;
+  std::string mixFile_;
+  double clock_ = 0;  // seconds of audio since the device opened
   bool deviceChosen_ = false;
   bool deviceFailed_ = false;  // logged once; sounds stay timed only until the next reset
 };

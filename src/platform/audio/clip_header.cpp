@@ -15,7 +15,9 @@ uint32_t le32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
          static_cast<uint32_t>(p[3]) << 24;
 }
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t le16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 bool readAt(std::ifstream& in, uint64_t offset, uint8_t* out, size_t n) {
   in.clear();
@@ -24,7 +26,9 @@ bool readAt(std::ifstream& in, uint64_t offset, uint8_t* out, size_t n) {
   return static_cast<size_t>(in.gcount()) == n;
 }
 
-bool plausible(int rate, int channels) { return rate > 0 && rate <= 768000 && channels > 0 && channels <= 16; }
+bool plausible(int rate, int channels) {
+  return rate > 0 && rate <= 768000 && channels > 0 && channels <= 16;
+}
 
 constexpr uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 
@@ -119,7 +123,8 @@ std::optional<ClipHeader> readOggHeader(const std::filesystem::path& file, std::
   }
   for (size_t i = buf.size() >= 27 ? buf.size() - 27 + 1 : 0; i-- > 0;) {
     if (std::memcmp(buf.data() + i, "OggS", 4) != 0 || le32(buf.data() + i + 14) != serial) continue;
-    const uint64_t granule = le32(buf.data() + i + 6) | static_cast<uint64_t>(le32(buf.data() + i + 10)) << 32;
+    const uint64_t granule = le32(buf.data() + i + 6) | static_cast<uint64_t>(le32(buf.data() + i + 10))
+                                                            << 32;
     // -1: a page on which no packet ends; 0: the header pages, before any sample.
     if (granule == ~uint64_t{0} || granule == 0) continue;
     return ClipHeader{static_cast<int>(rate), channels, static_cast<double>(granule) / rate};

@@ -4,7 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -25,16 +32,114 @@ constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 uint64_t g_generation = 0;
 
-int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+// Writing a file: the samples the mixer has produced so far, counted after each buffer it mixes.
+struct MixerDevice::Pacing {
+  std::string wavFile, rawFile;
+  SDL_AudioDeviceID id = 0;
+  int rate = 0, channels = 0;
+  std::atomic<int64_t> mixedFrames{0};
+  bool locked = false;
+};
+
+namespace {
+std::atomic<int64_t>* g_mixedFrames = nullptr;
+int g_bytesPerFrame = 4;
+
+void countMixed(void*, Uint8*, int bytes) {
+  if (g_mixedFrames) g_mixedFrames->fetch_add(bytes / g_bytesPerFrame);
+}
+
+// SDL_mixer keeps the id of the device it opened to itself; ours is the one device that is open.
+SDL_AudioDeviceID openDeviceId() {
+  for (SDL_AudioDeviceID id = 1; id < 16; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
+// The disk driver writes bare samples; a WAV header in front makes the file one any tool reads.
+bool finishWav(const std::string& raw, const std::string& wav, int rate, int channels) {
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream out(wav, std::ios::binary | std::ios::trunc);
+  auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const auto bytes = static_cast<uint32_t>(data.size());
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(static_cast<uint16_t>(channels));
+  u32(static_cast<uint32_t>(rate));
+  u32(static_cast<uint32_t>(rate * channels * 2));
+  u16(static_cast<uint16_t>(channels * 2));
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  std::error_code ec;
+  std::filesystem::remove(raw, ec);
+  return static_cast<bool>(out);
+}
 }  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::open(std::string& why) {
+  return openWith(1024, why);
+}
+
+std::unique_ptr<MixerDevice> MixerDevice::openFile(const std::string& wavFile, std::string& why) {
+  auto pacing = std::make_unique<Pacing>();
+  pacing->wavFile = wavFile;
+  pacing->rawFile = wavFile + ".raw";
+  // The disk driver is chosen and aimed by the environment, read when the audio subsystem starts; with no
+  // delay of its own it writes as fast as the pacing lets it.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", pacing->rawFile.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  g_mixedFrames = &pacing->mixedFrames;
+  // Small buffers: a sound started in a frame is heard within 12 ms of its time.
+  auto d = openWith(512, why);
+  if (!d) {
+    g_mixedFrames = nullptr;
+    return nullptr;
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&pacing->rate, &format, &pacing->channels);
+  g_bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * pacing->channels;
+  pacing->id = openDeviceId();
+  if (SDL_AUDIO_BITSIZE(format) != 16 || !pacing->id) {
+    why = "the disk driver did not open as 16-bit sound";
+    g_mixedFrames = nullptr;
+    return nullptr;
+  }
+  SDL_LockAudioDevice(pacing->id);
+  pacing->locked = true;
+  Mix_SetPostMix(countMixed, nullptr);
+  d->pacing_ = std::move(pacing);
+  return d;
+}
+
+void MixerDevice::keepPace(double seconds) {
+  if (!pacing_) return;
+  const auto target = static_cast<int64_t>(seconds * pacing_->rate);
+  if (pacing_->mixedFrames.load() >= target) return;
+  SDL_UnlockAudioDevice(pacing_->id);
+  while (pacing_->mixedFrames.load() < target) std::this_thread::yield();
+  SDL_LockAudioDevice(pacing_->id);
+}
+
+std::unique_ptr<MixerDevice> MixerDevice::openWith(int chunkSamples, std::string& why) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);  // without it Ogg files fail to decode and play silently, logged per clip
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, chunkSamples) != 0) {
     why = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,9 +153,16 @@ std::unique_ptr<MixerDevice> MixerDevice::open(std::string& why) {
 
 MixerDevice::~MixerDevice() {
   Mix_HaltChannel(-1);
+  if (pacing_) {
+    Mix_SetPostMix(nullptr, nullptr);
+    if (pacing_->locked) SDL_UnlockAudioDevice(pacing_->id);  // the mixer thread must be free to stop
+    g_mixedFrames = nullptr;
+  }
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (pacing_ && !finishWav(pacing_->rawFile, pacing_->wavFile, pacing_->rate, pacing_->channels))
+    spdlog::warn("the sound mix could not be written to {}", pacing_->wavFile);
 }
 
 std::shared_ptr<DeviceSamples> MixerDevice::samplesOf(const AudioClip& clip) {
@@ -96,7 +208,9 @@ void MixerDevice::replay(int channel, const DeviceSamples& samples, bool loop) {
   if (Mix_PlayChannel(channel, samples.chunk, loop ? -1 : 0) >= 0) c.paused = false;
 }
 
-bool MixerDevice::sounding(int channel) const { return Mix_Playing(channel) != 0; }
+bool MixerDevice::sounding(int channel) const {
+  return Mix_Playing(channel) != 0;
+}
 
 void MixerDevice::setVolume(int channel, float volume) {
   Channel& c = channels_[static_cast<size_t>(channel)];
@@ -110,8 +224,10 @@ void MixerDevice::setPaused(int channel, bool paused) {
   Channel& c = channels_[static_cast<size_t>(channel)];
   if (paused == c.paused) return;
   c.paused = paused;
-  if (paused) Mix_Pause(channel);
-  else Mix_Resume(channel);
+  if (paused)
+    Mix_Pause(channel);
+  else
+    Mix_Resume(channel);
 }
 
 void MixerDevice::setLooping(int channel, bool loop, double secondsLeft) {

@@ -13,6 +13,8 @@ class MixerDevice {
  public:
   // Opens the default output; nullptr (with `why`) when there is none.
   static std::unique_ptr<MixerDevice> open(std::string& why);
+  // Opens SDL's disk audio driver writing the mix to `wavFile`, held in step with keepPace().
+  static std::unique_ptr<MixerDevice> openFile(const std::string& wavFile, std::string& why);
   ~MixerDevice();
   MixerDevice(const MixerDevice&) = delete;
   MixerDevice& operator=(const MixerDevice&) = delete;
@@ -31,9 +33,16 @@ class MixerDevice {
   void setLooping(int channel, bool loop, double secondsLeft);
   // Halts the channel and hands it back for the next voice.
   void release(int channel);
+  // For a file: lets the mixer run until it has mixed `seconds` of sound since the device opened, then
+  // holds it (the game keeps the mixer's lock between frames, so the mix never runs ahead of the game).
+  // Nothing for a real output, which keeps its own time.
+  void keepPace(double seconds);
 
  private:
   MixerDevice() = default;
+  static std::unique_ptr<MixerDevice> openWith(int chunkSamples, std::string& why);
+  struct Pacing;
+  std::unique_ptr<Pacing> pacing_;  // only when writing a file
   struct Channel {
     bool taken = false;
     bool paused = false;
