@@ -9,6 +9,7 @@
 #include "match/in_game_controller.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -134,7 +135,8 @@ void BallIndicatorScript::SetSpinDirection() {
     m->setCurrentInGameStateTo(INGAME_STATES::START_BOWLING);
     return;
   }
-  ballSpinDirection = static_cast<int>(5 * triangle(2 * Time::time(), 1)) - 2;
+  // Twice the time, between 0 and 5: a step every half second (3 only at the wave's very top).
+  ballSpinDirection = static_cast<int>(5 * triangle(2 * Time::time(), 5)) - 2;
   if (ui::Button(0, 0, 960, 640, "", GuiStyle::none()))
     m->setCurrentInGameStateTo(INGAME_STATES::START_BOWLING);
 }
@@ -176,6 +178,10 @@ void BallIndicatorScript::DisplayIndicator() {
 void BallCursor::configure(const nlohmann::json& f) {
   xLimit = data::getFloat(f, "xLimit", xLimit);
   yLimit = data::getFloat(f, "yLimit", yLimit);
+}
+
+void BallCursor::start() {
+  if (auto* rb = gameObject().getComponent<Rigidbody>()) rb->setFreezeRotation(true);
 }
 
 Vec3 BallCursor::worldUnderPointer(Vec2 screen, float depth) const {

@@ -72,6 +72,7 @@ class BallCursor : public Component, public HasSharedInstance<BallCursor> {
   Vec2 position{0};
 
   void configure(const nlohmann::json& fields) override;
+  void start() override;
 
  private:
   Vec3 worldUnderPointer(Vec2 screen, float depth) const;

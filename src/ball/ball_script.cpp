@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene_data.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
@@ -69,6 +70,7 @@ void BallScript::configure(const nlohmann::json& f) {
   Accuracy_Ball.read(f, "Accuracy_Ball");
   PitchCollider.read(f, "PitchCollider");
   WicketKeeperGlovesPosition.read(f, "WicketKeeperGlovesPosition");
+  trail.read(f, "trail");
   readLinks(f, "shotAccuracyTypes", shotAccuracyTypes);
   speed = data::getFloat(f, "speed", speed);
   trajectoryHeight = data::getFloat(f, "trajectoryHeight", trajectoryHeight);
@@ -117,6 +119,7 @@ void BallScript::fixedUpdate() {
     const float v = glm::length(rb->velocity());
     if (v > 0.1f && v <= 0.2f) m->use_Power_VampireBatsMan = false;
   }
+  if (useTranslate == -1 && funMode()) funModeStop();
   if (isBallThrownAtWeeketKeeper) {
     // The lob carries the ball; gravity and collisions have no part in it.
     if (rb && !rb->isKinematic()) rb->setKinematic(true);
@@ -135,6 +138,7 @@ void BallScript::fixedUpdate() {
     setRendererOff();
     Fielder::MoveBowlerTowardBall = false;
     updateShadow();
+    updateTrail();
     return;
   }
   if (Fielder::fieldingActivated && !isBallThrownAtWeeketKeeper && m) {
@@ -142,6 +146,38 @@ void BallScript::fixedUpdate() {
     Fielder::MoveBowlerTowardBall = false;
   }
   updateShadow();
+  updateTrail();
+}
+
+void BallScript::funModeStop() {
+  Rigidbody* rb = body();
+  if (!rb) return;
+  InGamecontroller* m = match();
+  const bool atRest = glm::length(rb->velocity()) <= 20 && isBallGrounded && !isHitToBoundaryLine &&
+                      !isBallAtWicketKeeper && !strikerIsOut() && !isBallThrownAtWeeketKeeper &&
+                      !ishitToStump && (isHitToBat || isHitToBody);
+  if (!atRest && !isBallInFielderHand) return;
+  rb->setKinematic(true);
+  if (isHitToBat) {
+    showRunsEffect(runIndex);
+    isHitToBat = false;
+  } else if (isHitToBody) {
+    isHitToBody = false;
+    if (m) m->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
+  }
+}
+
+// The trail shows the ball's flight: from the hand to the bat or the keeper, and after a stroke while it
+// is in the air or running fast, never while someone holds it.
+void BallScript::updateTrail() {
+  GameObject* o = trail.get(*this);
+  TrailRenderer* t = o ? o->getComponent<TrailRenderer>() : nullptr;
+  if (!t) return;
+  const Rigidbody* rb = body();
+  const MeshRenderer* look = gameObject().getComponentInChildren<MeshRenderer>();
+  const bool shown = look && look->enabled();
+  const bool flying = useTranslate == 1 || (rb && !rb->isKinematic() && glm::length(rb->velocity()) > 25);
+  t->setEmitting(shown && flying && !isBallAtWicketKeeper && !isBallInFielderHand);
 }
 
 void BallScript::aimedFlightStep() {
@@ -580,6 +616,11 @@ void BallScript::resetBallVariables() {
   if (BowlerScript* b = BowlerScript::SharedInstance())
     if (Transform* hand = b->BallReleasePosition.transform(*b)) transform().setPosition(hand->position());
   setRendererOff();
+  if (GameObject* o = trail.get(*this))
+    if (auto* t = o->getComponent<TrailRenderer>()) {
+      t->setEmitting(false);
+      t->clear();
+    }
 }
 
 void BallScript::setRendererON() {

@@ -63,6 +63,8 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
 
   // --- scene references ---
   SceneLink BallCursor, target, ballShadow, Accuracy_Ball, PitchCollider, WicketKeeperGlovesPosition;
+  // The short glowing trail it leaves while it flies (a broadcast aid: no part of its physics).
+  SceneLink trail;
   std::vector<SceneLink> shotAccuracyTypes;
 
   // --- delivery parameters (tables indexed by BOWLER_TYPE) ---
@@ -109,6 +111,9 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
 
  private:
   void aimedFlightStep();
+  // Fun mode: a struck ball that comes to rest, or one a fielder holds, ends the ball.
+  void funModeStop();
+  void updateTrail();
   // The aimed flight is over (a contact, or a stroke before the ball pitched): one ball faced, and the
   // flight phase `next` (0: the bounce launch follows, -1: free flight).
   void endAimedFlight(int next);

@@ -46,7 +46,8 @@ void ThrowBall::ballThrow() {
   const Vec3 at = aim->transform().position();
   const float angle = std::clamp(ElevationAngle(at) + 15, 10.0f, 85.0f);
   Vec3 v;
-  if (!BallisticVel(at, angle, v)) return;  // out of reach at that angle: no throw
+  if (!BallisticVel(at, angle, v)) return;  // out of reach at that angle: no throw, and none made yet
+  ball.reset(thrown);
   if (auto* rb = thrown->getComponent<Rigidbody>()) rb->setVelocity(v);
   ballCounter = true;
 }

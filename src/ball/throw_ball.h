@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/object.h"
 #include "platform/scene_link.h"
 
 namespace crease {
@@ -21,6 +22,7 @@ class ThrowBall : public Component {
   bool BallisticVel(const Vec3& targetPosition, float angle, Vec3& velocity) const;
 
   SceneLink ballToThrow, target, player;
+  Ref<GameObject> ball;  // the object given the ballistic velocity, taken from ballToThrow at the throw
   bool ballCounter = false;
   float speed = 1;
   float trajectoryHeight = 10;

@@ -183,6 +183,16 @@ void TapControl::awake() {
   touchZone = Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
+// What a touch's ray from the camera meets first: a solid collider, or the length cursor (the pitch's
+// zones are triggers the ray passes through).
+const Collider* TapControl::tapTarget(const Camera& cam, Vec2 screen) {
+  const Ray ray = cam.screenPointToRay(Vec3(screen, 0));
+  for (const RaycastHit& h : Physics::raycastAll(ray.origin, ray.direction, Physics::kInfinity,
+                                                 Physics::kAllLayers, QueryTriggers::Collide))
+    if (h.collider && (!h.collider->isTrigger() || h.collider->compareTag("Ball_Cursor"))) return h.collider;
+  return nullptr;
+}
+
 Routine TapControl::tapWindow() {
   checkTap = true;
   co_await WaitForSeconds{kTapSeconds};
@@ -202,12 +212,8 @@ void TapControl::UpdateTap() {
     return;
   }
   for (const Touch& t : touches) {
-    RaycastHit hit;
-    const Ray ray = cam->screenPointToRay(Vec3(t.position, 0));
-    const bool onGround =
-        Physics::raycast(ray.origin, ray.direction, Physics::kInfinity, Physics::kAllLayers, &hit) &&
-        hit.collider &&
-        (hit.collider->compareTag("Ground") || (touchPad && hit.collider->compareTag("Ball_Cursor")));
+    const Collider* hit = tapTarget(*cam, t.position);
+    const bool onGround = hit && (hit->compareTag("Ground") || (touchPad && hit->compareTag("Ball_Cursor")));
     const bool latch = onGround || (touchPad && touchZone.contains(t.position));
     if (onGround) curFinger = t.fingerId;
     if (latch && lastFingerId != t.fingerId) lastFingerId = t.fingerId;

@@ -14,6 +14,8 @@
 
 namespace crease {
 
+class Camera;
+class Collider;
 class GameObject;
 
 #define CREASE_LAFT_POWER(X) \
@@ -76,6 +78,7 @@ class TapControl : public Component, public HasSharedInstance<TapControl> {
 
  private:
   Routine tapWindow();
+  static const Collider* tapTarget(const Camera& cam, Vec2 screen);
 };
 
 // The trail along a batting swipe (one live instance).

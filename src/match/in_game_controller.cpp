@@ -147,8 +147,11 @@ bool InGamecontroller::isStrikerOut() const {
   return batsman && batsman->isBatsManOut;
 }
 
+// The batsmen change ends at the over's end on top of what the runs of its last ball did: the flag is
+// turned over, not set (set, a single off the last ball would leave the other batsman on strike).
 void InGamecontroller::markStrikeChange() {
-  if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->isStrikeChanged = true;
+  if (BatsmanScript* batsman = BatsmanScript::SharedInstance())
+    batsman->isStrikeChanged = !batsman->isStrikeChanged;
 }
 
 void InGamecontroller::setOverChange() {

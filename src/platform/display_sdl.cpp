@@ -5,7 +5,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include <fmt/format.h>
@@ -87,8 +89,11 @@ class SdlDisplay final : public Display {
   Vec2 pixels_{0, 0};
   Vec2 pointScale_{1, 1};  // window points to drawable pixels (high-density screens)
   bool paused_ = false;
-  SDL_FingerID finger_ = 0;
-  bool fingerDown_ = false;
+  // The game's finger id of each SDL finger that is down: the lowest id free when it touched (the mouse
+  // is finger 0 while its button is held).
+  std::map<SDL_FingerID, int> fingers_;
+  bool mouseDown_ = false;
+  int fingerFor(SDL_FingerID sdl);
 };
 
 bool SdlDisplay::openSdl(std::string* error) {
@@ -145,7 +150,9 @@ bool SdlDisplay::openSdl(std::string* error) {
 double SdlDisplay::frameBudgetMs() const {
   SDL_DisplayMode mode{};
   const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
-  const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : 60;
   return 1000.0 / hz;
 }
 
@@ -183,6 +190,16 @@ std::unique_ptr<Display> SdlDisplay::create(const DisplayConfig& config, std::st
   return d;
 }
 
+int SdlDisplay::fingerFor(SDL_FingerID sdl) {
+  auto taken = [this](int id) {
+    return std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& kv) { return kv.second == id; });
+  };
+  int id = mouseDown_ ? 1 : 0;
+  while (taken(id)) ++id;
+  fingers_[sdl] = id;
+  return id;
+}
+
 void SdlDisplay::setPaused(bool paused, DisplayEvents& ev) {
   if (paused == paused_) return;
   paused_ = paused;
@@ -199,14 +216,17 @@ DisplayEvents SdlDisplay::pollEvents() {
         ev.quit = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEBUTTONUP: {
         // Touches arrive as finger events; SDL's mouse copies of them would count twice.
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-          Input::queuePointerDown(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        const Vec2 p = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+        if (mouseDown_)
+          Input::queuePointerDown(p);
         else
-          Input::queuePointerUp(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          Input::queuePointerUp(p);
         break;
+      }
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         Input::queuePointerMove(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -214,20 +234,18 @@ DisplayEvents SdlDisplay::pollEvents() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        // One finger plays: the first one down, until it lifts.
         const Vec2 p(e.tfinger.x * pixels_.x, e.tfinger.y * pixels_.y);
         if (e.type == SDL_FINGERDOWN) {
-          if (fingerDown_) break;
-          fingerDown_ = true;
-          finger_ = e.tfinger.fingerId;
-          Input::queuePointerDown(p);
-        } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
-          if (e.type == SDL_FINGERMOTION) {
-            Input::queuePointerMove(p);
-          } else {
-            fingerDown_ = false;
-            Input::queuePointerUp(p);
-          }
+          Input::queuePointerDown(p, fingerFor(e.tfinger.fingerId));
+          break;
+        }
+        const auto it = fingers_.find(e.tfinger.fingerId);
+        if (it == fingers_.end()) break;
+        if (e.type == SDL_FINGERMOTION) {
+          Input::queuePointerMove(p, it->second);
+        } else {
+          Input::queuePointerUp(p, it->second);
+          fingers_.erase(it);
         }
         break;
       }

@@ -70,7 +70,18 @@ ParsedScript parseInputScript(const std::string& text) {
     if (w.empty()) continue;
     if (w[0] != "at") return fail("expected 'at SECONDS ...'");
     double at = 0;
-    if (w.size() < 3 || !parseNumber(w[1], at) || at < 0) return fail("expected a time in seconds after 'at'");
+    if (w.size() < 3 || !parseNumber(w[1], at) || at < 0)
+      return fail("expected a time in seconds after 'at'");
+    int finger = 0;
+    if (w[2] == "finger") {
+      double n = -1;
+      if (w.size() < 5 || !parseNumber(w[3], n) || n < 0 || n > kMaxScriptFinger || n != std::floor(n))
+        return fail(fmt::format("finger needs a number from 0 to {} and an event", kMaxScriptFinger));
+      finger = static_cast<int>(n);
+      w.erase(w.begin() + 2, w.begin() + 4);
+      if (w[2] != "tap" && w[2] != "press" && w[2] != "move" && w[2] != "release" && w[2] != "swipe")
+        return fail("only tap, press, move, release and swipe name a finger");
+    }
     const std::string& verb = w[2];
     std::vector<double> nums;
     auto numbers = [&](size_t count) {
@@ -81,7 +92,7 @@ ParsedScript parseInputScript(const std::string& text) {
       return true;
     };
     auto add = [&](double t, ScriptEvent::Kind k, Vec2 p, std::string name = {}) {
-      out.events.push_back(ScriptEvent{t, k, p, std::move(name), lineNo, {}, 0});
+      out.events.push_back(ScriptEvent{t, k, p, std::move(name), lineNo, {}, 0, finger});
     };
     if (verb == "tap") {
       if (!numbers(2)) return fail("tap needs X Y");
@@ -91,8 +102,11 @@ ParsedScript parseInputScript(const std::string& text) {
     } else if (verb == "press" || verb == "move" || verb == "release") {
       if (!numbers(2)) return fail(verb + " needs X Y");
       const Vec2 p(static_cast<float>(nums[0]), static_cast<float>(nums[1]));
-      add(at, verb == "press" ? ScriptEvent::Kind::Press
-                              : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Release, p);
+      add(at,
+          verb == "press"  ? ScriptEvent::Kind::Press
+          : verb == "move" ? ScriptEvent::Kind::Move
+                           : ScriptEvent::Kind::Release,
+          p);
     } else if (verb == "swipe") {
       if (!numbers(5) || nums[4] <= 0 || nums[4] > kMaxSwipeSeconds)
         return fail(fmt::format("swipe needs X1 Y1 X2 Y2 DURATION (more than 0, at most {} seconds)",
@@ -148,9 +162,9 @@ InputScriptPlayer::Due InputScriptPlayer::advance(double now, Vec2 screen) {
     if (swipeAt <= eventAt) {
       const ScriptEvent& s = *swipe->swipe;
       const float f = static_cast<float>(++swipe->step) / static_cast<float>(swipe->steps);
-      Input::queuePointerMove(toScreen(s.pos + (s.to - s.pos) * f));
+      Input::queuePointerMove(toScreen(s.pos + (s.to - s.pos) * f), s.finger);
       if (swipe->step == swipe->steps) {
-        Input::queuePointerUp(toScreen(s.to));
+        Input::queuePointerUp(toScreen(s.to), s.finger);
         swipes_.erase(swipe);
       }
       continue;
@@ -159,16 +173,16 @@ InputScriptPlayer::Due InputScriptPlayer::advance(double now, Vec2 screen) {
     const Vec2 px = toScreen(e.pos);
     switch (e.kind) {
       case ScriptEvent::Kind::Press:
-        Input::queuePointerDown(px);
+        Input::queuePointerDown(px, e.finger);
         break;
       case ScriptEvent::Kind::Move:
-        Input::queuePointerMove(px);
+        Input::queuePointerMove(px, e.finger);
         break;
       case ScriptEvent::Kind::Release:
-        Input::queuePointerUp(px);
+        Input::queuePointerUp(px, e.finger);
         break;
       case ScriptEvent::Kind::Swipe:
-        Input::queuePointerDown(px);
+        Input::queuePointerDown(px, e.finger);
         swipes_.push_back({&e, 0, swipeSteps(e.duration)});
         break;
       case ScriptEvent::Kind::Back:

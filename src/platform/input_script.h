@@ -1,5 +1,6 @@
 #pragma once
-// Timed input scripts for headless runs: one event a line, e.g. "at 1.5 tap 480 320".
+// Timed input scripts for headless runs: one event a line, e.g. "at 1.5 tap 480 320". A touch event may
+// name its finger, "at 1.5 finger 1 tap 480 320" (0 to 9; without it, finger 0, which is also the pointer).
 // Coordinates are in the screens' 960 by 640 layout units, origin top-left (UiLayout: on a screen of another
 // shape the layout is scaled evenly and centred, so a point names the same spot of the layout at every size);
 // times are unscaled seconds since start.
@@ -21,7 +22,11 @@ struct ScriptEvent {
   int line = 0;         // source line, for messages
   Vec2 to{0, 0};        // a swipe's second point
   double duration = 0;  // a swipe's length in seconds
+  int finger = 0;       // which finger presses, moves, releases or swipes
 };
+
+// The fingers a script may name: 0 to this.
+constexpr int kMaxScriptFinger = 9;
 
 // The longest swipe a script may ask for.
 constexpr double kMaxSwipeSeconds = 10.0;

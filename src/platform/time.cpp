@@ -27,7 +27,8 @@ void Time::reset() {
 }
 
 // Awaitables: each records in the promise when the routine may run again (never before the next frame).
-static void suspendUntil(Routine::Handle h, double wakeAt, bool realtime, std::function<bool()> until = nullptr) {
+static void suspendUntil(Routine::Handle h, double wakeAt, bool realtime,
+                         std::function<bool()> until = nullptr) {
   auto& p = h.promise();
   p.wakeAt = wakeAt;
   p.wakeFrame = Time::frameCount() + 1;
@@ -41,8 +42,12 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   suspendUntil(h, Time::unscaledTime() + seconds, true);
 }
-void NextFrame::await_suspend(Routine::Handle h) const { suspendUntil(h, 0, true); }
-void WaitUntil::await_suspend(Routine::Handle h) const { suspendUntil(h, 0, true, condition); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  suspendUntil(h, 0, true);
+}
+void WaitUntil::await_suspend(Routine::Handle h) const {
+  suspendUntil(h, 0, true, condition);
+}
 
 Scheduler& Scheduler::instance() {
   static Scheduler s;
@@ -164,9 +169,12 @@ void Scheduler::tick() {
     } else {
       auto fn = entries_[i].fn;  // the call may cancel itself
       const bool repeating = entries_[i].period > 0;
-      if (repeating)
-        entries_[i].wakeAt += entries_[i].period;
-      else
+      if (repeating) {
+        // Calls missed while the owner was inactive are dropped, not made up in a burst.
+        Entry& e = entries_[i];
+        e.wakeAt += e.period;
+        if (e.wakeAt <= Time::timeAsDouble()) e.wakeAt = Time::timeAsDouble() + e.period;
+      } else
         kill(entries_[i]);
       if (fn) fn();
     }

@@ -230,7 +230,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
       animationShotSpeed = 1;
       break;
     case B::RUNNER_STAND:
-      routine_ = Bound::None;
+      routine_ = Bound::Stand;
       animationShotSpeed = r ? r->idleAnimationSpeed : 1;
       if (r) r->setCurrentStateTo(B::RUNNER_STAND);
       if (animation_Child) animation_Child->stop();
@@ -425,6 +425,7 @@ void BatsmanScript::fixedUpdate() {
       }
       break;
     }
+    case Bound::Stand:
     case Bound::None:
       break;
   }
@@ -438,8 +439,9 @@ void BatsmanScript::moveForward(float speed) {
 void BatsmanScript::idleRoutine() {
   InGamecontroller* m = match();
   if (currentState == B::IDLE_TAP) {
+    const GameManager* gm = GameManager::SharedInstance();
     if (funMode() && m && !isBatsManOut && m->currentState == INGAME_STATES::SHOW_PITCH &&
-        m->isStartPlayingFunMode) {
+        m->isStartPlayingFunMode && gm && gm->moveOut < 0) {
       setBatsManType(batsManType);
       m->setCurrentInGameStateTo(INGAME_STATES::SET_GAMEPLAY);
     }

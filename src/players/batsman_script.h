@@ -104,7 +104,8 @@ class BatsmanScript : public Component, public HasSharedInstance<BatsmanScript> 
   void onTriggerEnter(Collider& other) override;
 
  private:
-  enum class Bound { None, Stroke, Idle, Run, Skip, Cancel, Crease, Reaction, WalkOff, WalkIn };
+  // None: no routine bound. Stand: a routine that does nothing (the non-striker's still follows).
+  enum class Bound { None, Stroke, Idle, Run, Skip, Cancel, Crease, Reaction, WalkOff, WalkIn, Stand };
   void loadShotColliders();
   void enableShotCollider(BATSMAN_STATES state);
   void disableShotColliders();

@@ -57,6 +57,10 @@ void BowlerScript::awake() {
   emptySharedInstance();
 }
 
+void BowlerScript::onDestroy() {
+  emptySharedInstance();
+}
+
 bool BowlerScript::fromRightSide() const {
   const InGamecontroller* m = match();
   return m && !m->isLeftSideBowler;
@@ -155,7 +159,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
         dbl->setActive(true);
       }
       SetBowlerType(bowlerType);
-      showRenderers(transform().childCount() > 0 ? &transform().child(0)->gameObject() : nullptr, false);
+      gameObject().setActive(false);  // his double reactivates him when the field is set again
       break;
     case S::BOWLER_RETURN_BACK:
       routine_ = Bound::ReturnBack;
@@ -218,16 +222,17 @@ void BowlerScript::update() {
 
 void BowlerScript::CreateBall() {
   showBallInHand(false);
-  BallScript* b = BallScript::SharedInstance();
+  GameObject* ballObject = ball.get(*this);
+  BallScript* b = ballObject ? ballObject->getComponent<BallScript>() : nullptr;
   if (b)
     if (GameObject* pitch = b->PitchCollider.get(*b))
       if (auto* c = pitch->getComponent<Collider>()) c->setEnabled(true);
   if (b) b->isInAccuracyZone = true;
   Transform* hand = BallReleasePosition.transform(*this);
   const Vec3 at = hand ? hand->position() : transform().position();
-  if (!b && !BallToThrow.empty()) {
+  if (!ball.get(*this) && !BallToThrow.empty()) {
     // A scene without a ball gets one; it is placed, not yet bowled, in this delivery.
-    Scene::current().instantiate(BallToThrow, at, Quat(1, 0, 0, 0));
+    ball.set(Scene::current().instantiate(BallToThrow, at, Quat(1, 0, 0, 0)));
   } else if (b) {
     b->gameObject().setActive(true);
     b->transform().setPosition(at);

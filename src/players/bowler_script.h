@@ -67,6 +67,7 @@ class BowlerScript : public Component, public HasSharedInstance<BowlerScript> {
 
   void configure(const nlohmann::json& fields) override;
   void awake() override;
+  void onDestroy() override;
   void update() override;
   void onAnimationEvent(const std::string& function) override;
 

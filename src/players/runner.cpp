@@ -53,7 +53,9 @@ void Runner::StartRunner() {
                         ? B::BATSMAN_ENTER_GROUND_TYPE_2
                         : B::RUNNER_STAND);
   runMoveSpeed = m && m->isPlayerBatting ? kPlayerRunSpeed : kComputerRunSpeed;
-  for (Collider* c : gameObject().getComponentsInChildren<Collider>(true)) c->setEnabled(true);
+  // His collider and his character controller (a CharacterController is one too): the vampire-batsman
+  // power-up switches both off for a ball.
+  for (Collider* c : gameObject().getComponents<Collider>()) c->setEnabled(true);
 }
 
 void Runner::spawnRunner() {

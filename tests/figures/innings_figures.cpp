@@ -5,6 +5,7 @@
 // hard and how far it went).
 //
 //   crease_figures [--matches N] [--overs 3|5|10|20] [--difficulty 0|1|2] [--seed N] [--bowl-first]
+//                  [--shots DIR]   (pictures of the run-up, the flight, the stroke, the running)
 //   (CREASE_FIGURES_BALLS=1 lists every delivery too)
 
 #include <cstdlib>
@@ -94,6 +95,7 @@ void deliveryFigures(const std::vector<DeliverySeen>& seen, bool playerBatting) 
 int main(int argc, char** argv) {
   MatchDriver::Plan plan;
   int matches = 4;
+  std::string shots;  // a folder: the moments of every delivery photographed
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> int { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
@@ -108,9 +110,11 @@ int main(int argc, char** argv) {
       plan.seed = static_cast<uint64_t>(next());
     else if (a == "--bowl-first")
       plan.batWhenWinningToss = false;
+    else if (a == "--shots" && i + 1 < argc)
+      shots = argv[++i];
     else {
       std::cerr << "usage: crease_figures [--matches N] [--overs 3|5|10|20] [--difficulty 0|1|2] [--seed N] "
-                   "[--bowl-first]\n";
+                   "[--bowl-first] [--shots DIR]\n";
       return 2;
     }
   }
@@ -120,7 +124,9 @@ int main(int argc, char** argv) {
   int playerInnings = 0, computerInnings = 0;
   std::vector<DeliverySeen> seen;
   for (int k = 0; k < matches; ++k) {
-    MatchDriver driver(dir / std::to_string(k), plan);
+    MatchDriver driver(dir / std::to_string(k), plan, {},
+                       shots.empty() ? "" : shots + "/" + std::to_string(k));
+    if (!shots.empty()) driver.photographMoments(0);
     plan.seed += 1;
     plan.team = (plan.team + 3) % 8;
     if (!driver.playMatches(1, 20'000'000))

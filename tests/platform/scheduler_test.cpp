@@ -87,6 +87,23 @@ TEST_F(SchedulerTest, StopAllEndsRoutinesAndDelayedCallsButNotNamedRepeatingCall
   EXPECT_FALSE(rec->isInvoking("tick"));
 }
 
+TEST_F(SchedulerTest, ARepeatingCallOfAnInactiveObjectPausesAndComesBackWithoutABurst) {
+  int repeats = 0;
+  rec->invokeRepeating("tick", 0.1f, 0.1f, [&] { ++repeats; });
+  clock.frames(30);  // 0.5 s: five calls
+  EXPECT_EQ(repeats, 5);
+  rec->gameObject().setActive(false);
+  clock.frames(60);  // held for a second
+  EXPECT_EQ(repeats, 5);
+  rec->gameObject().setActive(true);
+  clock.frames(1);
+  EXPECT_EQ(repeats, 6) << "one call on its return, not the ten it missed";
+  clock.frames(5);
+  EXPECT_EQ(repeats, 6);
+  clock.frames(2);  // a period after the return
+  EXPECT_EQ(repeats, 7);
+}
+
 TEST_F(SchedulerTest, ADestroyedOwnerLosesItsRoutines) {
   int delayed = 0;
   rec->startRoutine(rec->twoSteps());

@@ -405,6 +405,13 @@ void MatchDriver::run() {
   }
 }
 
+void MatchDriver::photograph(const std::string& moment, bool now) {
+  if (!now || photographFrom_ < 0 || static_cast<int>(deliveries_.size()) <= photographFrom_ ||
+      !photographed_.insert(moment).second)
+    return;
+  screenshot(fmt::format("d{:03}_{}", deliveries_.size(), moment));
+}
+
 // What the player saw of the ball, for the figures.
 void MatchDriver::watchBall() {
   InGamecontroller* m = match();
@@ -427,7 +434,12 @@ void MatchDriver::watchBall() {
       d.bowlerType = static_cast<int>(bowler->bowlerType);
     runsAtBallStart_ = m->CurrentMatchRuns;
     deliveries_.push_back(d);
+    photographed_.clear();
   }
+  if (const BowlerScript* bowler = BowlerScript::SharedInstance();
+      bowler && m->currentState == S::START_BOWLING)
+    photograph("1_runup",
+               bowler->currentState == BOWLER_STATES::RUNCYCLE && !watching_ && Time::frameCount() % 20 == 0);
   if (!watching_ || deliveries_.empty()) return;
   DeliverySeen& d = deliveries_.back();
   if (b->useTranslate != 1 && d.pitchedAt == Vec3(0)) d.pitchedAt = p;  // within a frame of the bounce
@@ -438,7 +450,9 @@ void MatchDriver::watchBall() {
   }
   if (const BatsmanScript* s = BatsmanScript::SharedInstance(); s && isStroke(s->currentState))
     d.stroke = s->currentState;
+  photograph("2_flight", b->useTranslate == 1 && p.z > 0);
   if (b->isHitToBat && !wasHit_) {
+    photograph("3_contact", true);
     wasHit_ = d.hit = true;
     if (const Rigidbody* rb = b->body()) d.hitSpeed = glm::length(rb->velocity());
   }
@@ -447,6 +461,8 @@ void MatchDriver::watchBall() {
     d.farthest = std::max(d.farthest, away);
     if (d.carry == 0 && b->isBallGrounded) d.carry = away;
   }
+  if (const BatsmanScript* s = BatsmanScript::SharedInstance())
+    photograph("4_running", s->isRunRoutine() && std::abs(s->transform().position().z) < 12);
   d.runs = m->CurrentMatchRuns - runsAtBallStart_;
   if (const BatsmanScript* s = BatsmanScript::SharedInstance(); s && s->isBatsManOut) d.wicket = true;
   if (m->currentState == S::SHOW_PITCH || m->currentState == S::BATSMAN_DISSAPOINTMENT_STATE ||

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ class MatchDriver {
   std::function<std::optional<float>()> swipeAtZ;                      // when to end the swipe
   std::function<std::optional<BATSMAN_STATES>(int length)> strokeFor;  // which stroke (NONE: leave)
   void screenshot(const std::string& name) { shotsDue_.push_back(name); }
+  // With a screenshot folder: a picture of each moment a follower watches, once per delivery from the
+  // `fromDelivery`th on: the run-up, the ball in flight, the stroke meeting the ball, the batsmen running.
+  void photographMoments(int fromDelivery) { photographFrom_ = fromDelivery; }
 
   const std::vector<DeliverySeen>& deliveries() const { return deliveries_; }
   nlohmann::json matches() const;
@@ -103,6 +107,7 @@ class MatchDriver {
   void bat();
   void run();
   void watchBall();
+  void photograph(const std::string& moment, bool now);
   void tap(Vec2 virtualPoint);
   void swipe(Vec2 from, Vec2 to, int frames);
   bool tapButton(const std::string& picture);
@@ -121,6 +126,8 @@ class MatchDriver {
   int matchesEnded_ = 0;
   int64_t lastStateFrame_ = 0;
   int64_t notBefore_ = 0;
+  int photographFrom_ = -1;
+  std::set<std::string> photographed_;  // moments of this delivery already taken
   int lastState_ = -1, lastInGame_ = -1;
   // This ball: what the player decided and saw.
   bool ballDecided_ = false;

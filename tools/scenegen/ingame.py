@@ -142,11 +142,12 @@ def bowler_end_stumps():
     return obj("Stumps_Bowler", pos=[0, 0, BOWLER_Z], children=kids)
 
 
-# Where each length pitches. With the bounce of each length (its fixed upward angle) and a pace bowler's
+# Where each length is aimed (the ball meets the pitch about a unit short of its aim, as it comes down to
+# its own radius). With the bounce of each length (its fixed upward angle) and a pace bowler's
 # speed off the pitch (0.7 of 120 units a second), a yorker lands at the batsman's toes, a full ball comes
 # through at the shins, a good length at the knee roll, a short ball at the hip and a bouncer at his head
 # (it passes over the stumps at about 6.4 units, 2.2 m).
-LENGTHS = [("YORKER", 26.0), ("FULL_PITCHED", 21.5), ("GOOD_LENGTH", 16.5), ("SHORT_PITCHED", 12.5),
+LENGTHS = [("YORKER", 26.6), ("FULL_PITCHED", 21.5), ("GOOD_LENGTH", 16.5), ("SHORT_PITCHED", 12.5),
            ("BOUNCER", 8.5)]
 # Where the ball is when a stroke begins, by its timing class: a stroke can meet the ball when it starts
 # before the ball is about six units from its bat collider (z about 18 for the drives), so PERFECT is a
@@ -176,8 +177,11 @@ def pitch():
         crease_end("CreaseLine_WK", "CreaseLine_WK", POPPING, 1),
         crease_end("CreaseLine_Umpire", "CreaseLine_Umpire", -POPPING, -1),
         bowler_end_stumps(),
+        # The length cursor: a press that begins on it starts a drag, not the tap that confirms it (its
+        # trigger is what the tap's ray meets there).
         obj("BallCursor", pos=[0, 0, 16.5], tag="Ball_Cursor",
-            comps=[{"type": "BallCursor", "xLimit": 4, "yLimit": 27}],
+            comps=[{"type": "BallCursor", "xLimit": 4, "yLimit": 27},
+                   box([1.6, 0.3, 1.6], trigger=True)],
             children=[obj("Marker", pos=[0, 0.04, 0], comps=[cursor_marker, {"type": "Ball_Cursor_Animate"}])]),
         obj("Length Markers", children=[obj(n, pos=[-0.3, 0, z]) for n, z in LENGTHS]),
         obj("Timing Markers", children=[obj(n, pos=[0, 1, z]) for n, z in TIMING]),
@@ -348,6 +352,7 @@ def players():
             comps=[{"type": "Runner", "idleAnimationSpeed": 1, "cancelAnimationSpeed": 1.6, "runAnimationspeed": 3.2,
                     "NormalAngle": [0, 270, 0], "FlipAngle": [0, 90, 0]},
                    {"type": "CapsuleCollider", "radius": 0.55, "height": 5.4, "center": [0, 2.7, 0]},
+                   {"type": "CharacterController", "radius": 0.5, "height": 5.4, "center": [0, 2.7, 0]},
                    {"type": "Rigidbody", "isKinematic": True}]),
         obj("Bowler", template="Prefabs/Figures/Bowler", pos=[-1.6, 0, -76],
             comps=[{"type": "BowlerScript", "animationClip": clips(BOWL_CLIPS), "ball": "Ball",
@@ -388,17 +393,38 @@ def players():
         obj("Ball", tag="Ball", layer=8, pos=[-1.6, 3, -27],
             comps=[{"type": "SphereCollider", "radius": 0.14, "material": "PhysicMaterials/Ball"},
                    {"type": "Rigidbody", **BALL_BODY, "isKinematic": True, "collisionDetection": "Continuous"},
-                   {"type": "BallScript", "BallCursor": "BallCursor", "ballShadow": "BallShadow",
+                   {"type": "BallScript", "BallCursor": "BallCursor", "ballShadow": "BallShadow", "trail": "./BallTrail",
                     "Accuracy_Ball": "AccuracyMarker", "PitchCollider": "PitchCollider",
                     "WicketKeeperGlovesPosition": "Keeper/" + HAND_BALL,
                     "shotAccuracyTypes": [n for n, _ in TIMING]}],
-            # Drawn a little larger than it is, as broadcast graphics do, so it stays visible at a distance.
-            children=[obj("BallMesh", comps=[{"type": "MeshRenderer", "mesh": "sphere", "radius": 0.22, "material": white}])]),
+            # As broadcast graphics show it: drawn a little larger than it is and never under five pixels
+            # across, with a short glowing trail while it flies; its shadow (below) marks it on the grass.
+            children=[obj("BallMesh", comps=[{"type": "MeshRenderer", "mesh": "sphere", "radius": 0.22,
+                                               "minPixels": 5, "castShadows": False, "material": white}]),
+                      obj("BallTrail", comps=[{"type": "TrailRenderer", "time": 0.18, "startWidth": 0.35,
+                                               "endWidth": 0.05, "minPixels": 2.5, "minVertexDistance": 0.3,
+                                               "emitting": False, "material": GLOW}])]),
         obj("BallShadow", pos=[0, 0.03, 0],
             comps=[{"type": "MeshRenderer", "mesh": "disc", "radius": 0.3, "segments": 20, "castShadows": False,
-                    "material": {"shader": "transparent", "color": [0, 0, 0, 0.45]}}]),
+                    "minPixels": 4, "material": {"shader": "transparent", "color": [0, 0, 0, 0.5]}}]),
     ]
     return obj("Players", children=kids)
+
+
+# The glow of the ball's trail and of the swipe's.
+GLOW = {"shader": "additive", "texture": "TEXTURES/TEX_ROUND_GLOW_PATCH", "color": [1, 0.97, 0.85, 1]}
+# The swipe's trail is on a layer of its own, drawn by its own camera over the match: no other camera
+# draws that layer.
+TRAIL_LAYER = 10
+
+
+def keep_off_trail_layer(o):
+    for c in o.get("components", []):
+        if c["type"] == "Camera" and "cullingMask" not in c:
+            c["cullingMask"] = [layer for layer in range(32) if layer != TRAIL_LAYER]
+    for child in o.get("children", []):
+        keep_off_trail_layer(child)
+    return o
 
 
 # The ball's body and surfaces at the scene's scale (0.34 m a unit, gravity 9.81 m/s2 = 28.9 units/s2): a
@@ -492,6 +518,11 @@ def cameras():
         camera("BowlerReturnBackCamera", [0, 6, -20], [0, 2, -40], fov=45, depth=2,
                extra=animated("clips/camera/bowler_return")),
         camera("ShotAccuracyCamera", [10, 3, 26], [0, 1, 26], fov=30, depth=2),
+        # The swipe's trail: the touch points at ten units in front of it, on the trail layer only, over
+        # every other view.
+        obj("SwipeTrailCamera", pos=[0, 0, -10],
+            comps=[{"type": "Camera", "fieldOfView": 60, "near": 1, "far": 20, "depth": 5, "clearFlags": "depth",
+                    "cullingMask": [TRAIL_LAYER]}]),
     ]
     # Points the stadium cameras stand at around the ground, just outside the rope, a step apart so that
     # the nearest one is close to any ball that runs towards the boundary; and the side points.
@@ -544,7 +575,9 @@ def match():
     # under him, as on a broadcast.
     commentary = [{"type": "AudioSource", "volume": 0.35}, dict({"type": "comentarysounds"}, **commentary_slots())]
     return obj("Match", children=[
-        obj("MatchController", comps=[controller, indicator, {"type": "TapControl"}, {"type": "SwipeTrail"}]),
+        obj("MatchController", comps=[controller, indicator, {"type": "TapControl"},
+                                      {"type": "SwipeTrail", "swipeParticle": "Prefabs/SwipeTrail",
+                                       "TrailCamera": "SwipeTrailCamera"}]),
         obj("Overlays", comps=[{"type": "Effects"}, dict({"type": "EffectHandler"}, **EFFECT_OBJECTS_LINKS),
                                {"type": "Banners"}, {"type": "CheerGirls"}], children=effect_objects()),
         obj("Commentary", comps=commentary),
@@ -643,7 +676,11 @@ def main():
     write(os.path.join(INCLUDES, "Pitch.json"), pitch())
     write(os.path.join(INCLUDES, "Field.json"), field())
     write(os.path.join(INCLUDES, "Players.json"), players())
-    write(os.path.join(INCLUDES, "Cameras.json"), cameras())
+    write(os.path.join(INCLUDES, "Cameras.json"), keep_off_trail_layer(cameras()))
+    write(os.path.join(DATA, "Prefabs", "SwipeTrail.json"),
+          obj("SwipeTrail", layer=TRAIL_LAYER,
+              comps=[{"type": "TrailRenderer", "time": 0.3, "startWidth": 0.45, "endWidth": 0.05,
+                      "minVertexDistance": 0.05, "material": GLOW}]))
     write(os.path.join(INCLUDES, "Match.json"), match())
     scene = {"settings": LOOKS["BRIT OVAL"]["settings"],
              "objects": [obj(n, template=f"scenes/InGame/{n}")

@@ -5,6 +5,7 @@
 
 #include "platform/engine_modules.h"
 #include "platform/game_object.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -87,6 +88,7 @@ void registerPhysicsComponents() {
   ComponentRegistry::add<BoxCollider>("BoxCollider");
   ComponentRegistry::add<SphereCollider>("SphereCollider");
   ComponentRegistry::add<CapsuleCollider>("CapsuleCollider");
+  ComponentRegistry::add<CharacterController>("CharacterController");
 }
 
 namespace modules {

@@ -129,6 +129,16 @@ void Camera::configure(const nlohmann::json& j) {
     clearFlags_ = ClearFlags::Nothing;
   else
     throw DataError("field 'clearFlags': unknown '" + clear + "' (sky, solid, depth, nothing)");
+  if (auto v = j.find("cullingMask"); v != j.end()) {
+    // A list of the layers it draws.
+    const char* form = "field 'cullingMask' must be a list of layers (0 to 31)";
+    if (!v->is_array()) throw DataError(form);
+    cullingMask_ = 0;
+    for (const auto& e : *v) {
+      if (!e.is_number_integer() || e.get<int>() < 0 || e.get<int>() > 31) throw DataError(form);
+      cullingMask_ |= 1u << e.get<int>();
+    }
+  }
   if (!data::getBool(j, "enabled", true)) setEnabled(false);
 }
 

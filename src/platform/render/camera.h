@@ -2,6 +2,7 @@
 // A view into the scene: perspective, the part of the screen it fills, how it clears, and the
 // conversions between world points, screen pixels (origin bottom-left) and rays.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -40,6 +41,10 @@ class Camera : public Component {
   void setClearFlags(ClearFlags f) { clearFlags_ = f; }
   const Color& backgroundColor() const { return background_; }
   void setBackgroundColor(const Color& c) { background_ = c; }
+  // The layers it draws (bit n for layer n; every layer by default).
+  uint32_t cullingMask() const { return cullingMask_; }
+  void setCullingMask(uint32_t mask) { cullingMask_ = mask; }
+  bool draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1u) != 0; }
 
   // The whole view in pixels (origin bottom-left, possibly off-screen), for a screen of Screen's size
   // or `screen`; the aspect and every conversion below come from it.
@@ -70,6 +75,7 @@ class Camera : public Component {
   float depth_ = 0;
   ClearFlags clearFlags_ = ClearFlags::Skybox;
   Color background_{0.19f, 0.30f, 0.47f, 1};
+  uint32_t cullingMask_ = ~0u;
 };
 
 }  // namespace crease

@@ -76,4 +76,20 @@ void Material::setMainTexture(const std::string& resourcePath) {
                  path(), resourcePath);
 }
 
+std::shared_ptr<Material> Material::fromField(const nlohmann::json& field) {
+  if (field.is_string()) {
+    auto shared = Resources::load<Material>(field.get<std::string>());
+    if (!shared) spdlog::error("material '{}' not found; drawn plain", field.get<std::string>());
+    return shared;
+  }
+  if (field.is_object()) {
+    try {
+      return sharedInline(field);
+    } catch (const DataError& e) {
+      throw DataError(std::string("field 'material': ") + e.what());
+    }
+  }
+  throw DataError("field 'material' must be a material path or a material object");
+}
+
 }  // namespace crease

@@ -30,6 +30,9 @@ class Material : public Resource {
   // An inline material of scene data: identical entries share one material, as the copies of one
   // template do (and so draw together). Throws DataError.
   static std::shared_ptr<Material> sharedInline(const nlohmann::json& j);
+  // A renderer's "material" field: a material file's resource path or an inline material; a missing
+  // file is logged and gives nullptr. Throws DataError for a malformed field.
+  static std::shared_ptr<Material> fromField(const nlohmann::json& field);
   std::shared_ptr<Material> clone() const;
 
   const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }

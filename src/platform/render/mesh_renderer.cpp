@@ -46,22 +46,10 @@ void MeshRenderer::configure(const nlohmann::json& j) {
     uvRect_ = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
     if (!(uvRect_.width > 0) || !(uvRect_.height > 0)) throw DataError(form);
   }
-  if (auto m = j.find("material"); m != j.end()) {
-    if (m->is_string()) {
-      auto shared = Resources::load<Material>(m->get<std::string>());
-      // Drawn in plain white rather than refusing the whole scene over one look.
-      if (!shared) spdlog::error("material '{}' not found; drawn plain", m->get<std::string>());
-      setSharedMaterial(std::move(shared));
-    } else if (m->is_object()) {
-      try {
-        setSharedMaterial(Material::sharedInline(*m));
-      } catch (const DataError& e) {
-        throw DataError(std::string("field 'material': ") + e.what());
-      }
-    } else {
-      throw DataError("field 'material' must be a material path or a material object");
-    }
-  }
+  // A missing file is drawn in plain white rather than refusing the whole scene over one look.
+  if (auto m = j.find("material"); m != j.end()) setSharedMaterial(Material::fromField(*m));
+  minPixels_ = data::getFloat(j, "minPixels", minPixels_);
+  if (minPixels_ < 0) throw DataError("field 'minPixels' must be 0 or more");
   if (!data::getBool(j, "enabled", true)) setEnabled(false);
 }
 
@@ -71,6 +59,7 @@ void MeshRenderer::copyFrom(const Component& other) {
   setMesh(o->spec_);
   castShadows_ = o->castShadows_;
   uvRect_ = o->uvRect_;
+  minPixels_ = o->minPixels_;
   // A copy of a renderer with its own material gets its own copy of that material too.
   material_ = o->ownMaterial_ ? o->material_->clone() : o->material_;
   ownMaterial_ = o->ownMaterial_;

@@ -6,6 +6,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene.h"
 #include "platform/scene_data.h"
 
@@ -36,6 +37,7 @@ void registerRenderComponents() {
   ComponentRegistry::add<Camera>("Camera");
   ComponentRegistry::add<Light>("Light");
   ComponentRegistry::add<MeshRenderer>("MeshRenderer");
+  ComponentRegistry::add<TrailRenderer>("TrailRenderer");
   auto& hook = Scene::current().onSceneSettings;
   if (!hook) {
     hook = &applySettings;

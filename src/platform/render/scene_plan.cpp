@@ -16,6 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene.h"
 
 namespace crease {
@@ -60,12 +61,15 @@ bool SceneRenderer::plan(Scene& scene, Vec2 target, const std::string& viewerCam
   if (!programs_.ready()) return false;
   std::vector<Camera*> cameras;
   std::vector<MeshRenderer*> renderers;
+  std::vector<TrailRenderer*> trails;
   Camera* viewer = nullptr;
   Light* sun = nullptr;
   for (Component* c : scene.liveComponents()) {
     if (c->isPendingDestroy()) continue;
     if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
       if (r->isActiveAndEnabled()) renderers.push_back(r);
+    } else if (auto* t = dynamic_cast<TrailRenderer*>(c)) {
+      if (t->isActiveAndEnabled() && t->material()) trails.push_back(t);
     } else if (auto* l = dynamic_cast<Light*>(c)) {
       if (!sun && l->isActiveAndEnabled()) sun = l;
     } else if (auto* cam = dynamic_cast<Camera*>(c)) {
@@ -83,7 +87,7 @@ bool SceneRenderer::plan(Scene& scene, Vec2 target, const std::string& viewerCam
   }
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-  for (Camera* cam : cameras) planCamera(*cam, renderers, sun, target);
+  for (Camera* cam : cameras) planCamera(*cam, renderers, trails, sun, target);
   sign();
   const bool same = signature_ == lastSignature_;
   std::swap(signature_, lastSignature_);
@@ -105,8 +109,8 @@ SceneRenderer::Look SceneRenderer::lookOf(const Material& m, ScenePrograms::Kind
   return look;
 }
 
-void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun,
-                               Vec2 target) {
+void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers,
+                               const std::vector<TrailRenderer*>& trails, const Light* sun, Vec2 target) {
   // Only the on-screen part of a view that reaches off the screen is drawn, cropped from the whole.
   const Rect whole = camera.pixelRect(target);
   const Rect px = camera.visiblePixelRect(target);
@@ -150,13 +154,24 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
   std::map<uint32_t, size_t> shadowIndex;
   batchIndex_.clear();
   for (MeshRenderer* r : renderers) {
+    if (!camera.draws(r->gameObject().layer())) continue;
     const Material* mat = r->sharedMaterial().get();
     const MeshData& md = MeshLibrary::data(r->meshId());
     if (md.indices.empty()) continue;
-    const Mat4& m = r->transform().localToWorld();
+    Mat4 m = r->transform().localToWorld();
     const Vec3 c(m * Vec4(md.boundsCenter, 1));
     const float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-    const float radius = md.boundsRadius * scale;
+    float radius = md.boundsRadius * scale;
+    if (r->minPixels() > 0) {
+      // Too small to see from here: drawn larger about its middle, until it covers minPixels.
+      const float across = 2 * radius * focal / std::max(1e-3f, glm::length(c - eye));
+      if (across > 0 && across < r->minPixels()) {
+        const float grow = r->minPixels() / across;
+        m = glm::translate(Mat4(1.0f), c) * glm::scale(Mat4(1.0f), Vec3(grow)) *
+            glm::translate(Mat4(1.0f), -c) * m;
+        radius *= grow;
+      }
+    }
     const bool visible = frustum.sees(c, radius);
     bool shadowVisible = false;
     if (shadowsOn && r->castShadows() && !mat->isTransparent() && c.y + radius > 0) {
@@ -206,6 +221,8 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
       ++stats_.shadowCasters;
     }
   }
+  for (TrailRenderer* t : trails)
+    if (camera.draws(t->gameObject().layer())) planTrail(plan, *t, eye, focal);
   std::sort(plan.blended.begin(), plan.blended.end(),
             [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
 
@@ -238,6 +255,53 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
   for (auto* list : {&plan.opaque, &plan.shadows, &plan.blended})
     for (Batch& b : *list) add(b);
   if (!plan.sky.instances.empty()) add(plan.sky);
+}
+
+// A trail is one blended batch: a quad from each point to the next, turned to face the eye, as wide as
+// the trail is there (at least minPixels on screen), showing a row of its picture across its width (the
+// middle row at the head, rows nearer the rim as the trail fades).
+void SceneRenderer::planTrail(CameraPlan& plan, const TrailRenderer& trail, const Vec3& eye, float focal) {
+  static const uint32_t quad = [] {
+    MeshSpec q;
+    q.kind = MeshSpec::Kind::Quad;
+    return MeshLibrary::idFor(q);
+  }();
+  const std::vector<TrailRenderer::Point> points = trail.drawnPoints();
+  if (points.size() < 2) return;
+  const double now = points.back().time;
+  Batch batch{
+      trail.material().get(), lookOf(*trail.material(), ScenePrograms::Blended), quad, false, {}, 0, 0};
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec3 a = points[i].position, b = points[i + 1].position;
+    const Vec3 along = b - a;
+    const float length = glm::length(along);
+    const Vec3 mid = (a + b) * 0.5f;
+    const Vec3 toEye = eye - mid;
+    if (length < 1e-4f || glm::length(toEye) < 1e-4f) continue;
+    const Vec3 dir = along / length;
+    const Vec3 across = glm::cross(toEye, dir);
+    if (glm::length(across) < 1e-6f) continue;  // seen end on
+    const Vec3 side = glm::normalize(across);
+    const double age = now - (points[i].time + points[i + 1].time) * 0.5;
+    const float width = std::max(trail.widthAt(age), trail.minPixels() * glm::length(toEye) / focal);
+    // The quad's x across the trail, its y along it, its front (-z) towards the eye.
+    Mat4 m(1.0f);
+    m[0] = Vec4(side * width, 0);
+    m[1] = Vec4(along, 0);
+    m[2] = Vec4(glm::cross(side, dir), 0);
+    m[3] = Vec4(mid, 1);
+    Instance inst;
+    std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
+    const glm::mat3 n3(1.0f);
+    std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
+    const float row = 0.5f + 0.45f * (1 - trail.brightnessAt(age));
+    const float uvRect[4] = {0, row - 0.01f, 1, 0.02f};
+    std::memcpy(inst.uvRect, uvRect, sizeof inst.uvRect);
+    batch.instances.push_back(inst);
+  }
+  if (batch.instances.empty()) return;
+  batch.distance = glm::length(points.back().position - eye);
+  plan.blended.push_back(std::move(batch));
 }
 
 void SceneRenderer::sign() {

@@ -1,6 +1,7 @@
 #pragma once
-// Draws the 3D view of every camera: sky, opaque meshes (instanced per mesh and material, culled to
-// the view), planar shadows on the ground, then transparent and additive meshes back to front.
+// Draws the 3D view of every camera (what is on the layers it draws): sky, opaque meshes (instanced per
+// mesh and material, culled to the view), planar shadows on the ground, then transparent and additive
+// meshes and trails back to front.
 //
 // A frame is planned first (what each camera draws, with every value it will give GL) and drawn
 // after; a plan that is exactly the last one tells the renderer that the last picture still holds.
@@ -21,6 +22,7 @@ namespace crease {
 class Scene;
 class Light;
 class MeshRenderer;
+class TrailRenderer;
 
 class SceneRenderer {
  public:
@@ -82,7 +84,9 @@ class SceneRenderer {
     Batch sky;  // no instances when there is no sky
   };
 
-  void planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers, const Light* sun, Vec2 target);
+  void planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers,
+                  const std::vector<TrailRenderer*>& trails, const Light* sun, Vec2 target);
+  void planTrail(CameraPlan& plan, const TrailRenderer& trail, const Vec3& eye, float focal);
   Look lookOf(const Material& m, ScenePrograms::Kind program);
   void sign();
   const GpuMesh& gpuMesh(uint32_t id);
