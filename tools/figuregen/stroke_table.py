@@ -2,12 +2,13 @@
 time) and for the match scene (the stroke's bat collider). Scene frame of a right-handed striker at his
 guard (x = 1.0, z = 26.6, facing -x): x across the pitch (off side -x), y up, z along it (the bowler -z).
 
-Each stroke's collider is 4 units across (the bat reaches well either side of its line), 1.4 along the
-pitch and as high as the balls the stroke is played at; the contact time is the stroke's clip time at
-which the pose meets the ball (the match drives the clip to it as the ball arrives)."""
+Each stroke's collider is 5.6 units across (the bat reaches well either side of its line: a stroke played
+at the wrong line still meets a timed ball), 1.4 along the pitch and as high as the balls the stroke is
+played at; the contact time is the stroke's clip time at which the pose meets the ball (the match drives
+the clip to it as the ball arrives)."""
 
 GUARD_X, GUARD_Z = 1.0, 26.6
-ACROSS, ALONG = 4.0, 1.4
+ACROSS, ALONG = 5.6, 1.4
 
 # state: (clip, contact time, line x, height y, along z, collider height); a collider reaches from the ground
 # (or from y less half its height) to its height. The strokes at short balls and bouncers reach from the
