@@ -477,9 +477,9 @@ def cameras():
          "BatsManRunningCamera": "BatsManRunningCamera", "BowlerReturnBackCamera": "BowlerReturnBackCamera",
          "ShotAccuracyCamera": "ShotAccuracyCamera", "pitchPosition": list(PITCH_POS), "pitchAngles": pitch_rot,
          "pitchFieldOfView": PITCH_FOV, "fieldMapRect": FIELD_MAP_RECT, "fieldMapPosition": [0, 0],
-         # The follow view chases the ball from behind and above, as a broadcast camera on a crane would;
-         # the stadium cameras stand at this height too.
-         "distance": 42, "height": 30}])
+         # The follow view chases the ball from behind and a little above, low enough to see the field
+         # and the fielders ahead of it; the stadium cameras stand at this height too.
+         "distance": 36, "height": 16}])
     ground_view = obj("EntireGroundViewCamera", pos=[0, 80, -230], rot=look((0, 80, -230), (0, 0, 0)), active=False,
                       comps=[{"type": "Camera", "fieldOfView": 45, "near": 0.5, "far": 3000, "depth": 1},
                              {"type": "Animation", "clips": [f"clips/camera/{g}_GroundView" for g in LOOKS],
@@ -494,8 +494,9 @@ def cameras():
     kids = [
         main,
         ground_view,
-        # Close to the umpire, between the lanes the batsmen run in, so the non-striker is out of the frame.
-        camera("UmpireDecisionCamera", [0, 4.6, -26.5], [0, 3.1, -34.5], fov=46, depth=2),
+        # Close to the umpire and off to the side the non-striker does not back up on, so he stays out of
+        # the frame.
+        camera("UmpireDecisionCamera", [-4.2, 4.4, -26.4], [0, 3.5, -34.5], fov=46, depth=2),
         # Square of the striker's crease, level with the bails, on the side the keeper breaks them from.
         camera("WK_RH_StumpingCamera", [-10, 3.2, 26.5], [0, 1.6, 28.6], fov=36, depth=2),
         camera("WK_LH_StumpingCamera", [10, 3.2, 26.5], [0, 1.6, 28.6], fov=36, depth=2),
@@ -528,7 +529,7 @@ def cameras():
     # the nearest one is close to any ball that runs towards the boundary; and the side points.
     for i in range(16):
         a = 2 * math.pi * (i + 0.5) / 16
-        kids.append(obj(f"Stadium Camera {i + 1}", tag="StadiumCamera", pos=[200 * math.sin(a), 30, 200 * math.cos(a)]))
+        kids.append(obj(f"Stadium Camera {i + 1}", tag="StadiumCamera", pos=[200 * math.sin(a), 16, 200 * math.cos(a)]))
     for i in range(4):
         a = 2 * math.pi * i / 4 + math.pi / 4
         kids.append(obj(f"Side Camera {i + 1}", tag="sideCamera", pos=[120 * math.sin(a), 22, 120 * math.cos(a)]))

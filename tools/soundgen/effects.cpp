@@ -82,6 +82,8 @@ Samples makeBallHit() {
     out[i] += 1.2f * envAttackDecay(t, 0.0005f, 0.02f) * grain.process(n);
   }
   fadeEnds(out, 0.0f, 0.03f);
+  // Pressed hard, so the crack carries over the crowd at the same source volume.
+  tameTransients(out, -14.0f);
   normalise(out, -3.0f);
   return out;
 }
