@@ -36,27 +36,31 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
   return t;
 }
 
-TextureImage Texture::image() const {
+bool Texture::readBands(const TextureBandSink& sink) const {
+  // A band of about a megabyte: big enough for few reads, small enough to add nothing to the memory
+  // a picture takes on its way up.
+  constexpr size_t kBandBytes = size_t{1} << 20;
   const size_t want =
       static_cast<size_t>(std::max(0, width_)) * static_cast<size_t>(std::max(0, height_)) * 4;
+  bool read = false;
   if (file_.empty()) {
-    if (pixels_.size() != want) return {};
-    return TextureImage::fromStraightRgba(width_, height_, pixels_.data());
-  }
-  TextureImage img;
-  if (file_.extension() == ".ctex") {
-    img = readTextureFile(file_);
+    if (pixels_.size() == want && want > 0) {
+      forEachBand(TextureImage::fromStraightRgba(width_, height_, pixels_.data()), sink);
+      read = true;
+    }
+  } else if (file_.extension() == ".ctex") {
+    read = readTextureFileBands(file_, kBandBytes, sink);
   } else {
     int w = 0, h = 0, comp = 0;
     unsigned char* data = stbi_load(file_.string().c_str(), &w, &h, &comp, 4);
-    if (data && w == width_ && h == height_) img = TextureImage::fromStraightRgba(w, h, data);
+    if (data && w == width_ && h == height_) {
+      forEachBand(TextureImage::fromStraightRgba(w, h, data), sink);
+      read = true;
+    }
     if (data) stbi_image_free(data);
   }
-  if (img.width != width_ || img.height != height_) {
-    spdlog::warn("picture {} could not be read", file_.filename().string());
-    return {};
-  }
-  return img;
+  if (!read) spdlog::warn("picture {} could not be read", file_.filename().string());
+  return read;
 }
 
 Texture::~Texture() {

@@ -22,9 +22,9 @@ class Texture : public Resource {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // The picture as the GPU takes it (premultiplied, every mip level), read from its file on each call;
-  // empty when the file cannot be read.
-  TextureImage image() const;
+  // The picture as the GPU takes it (premultiplied, every mip level), read from its file on each call
+  // and handed over a band of rows at a time; false (logged) when the file cannot be read whole.
+  bool readBands(const TextureBandSink& sink) const;
   // The file it was loaded from; empty for one made in memory.
   const std::filesystem::path& file() const { return file_; }
   // Different for every Texture made in this run (a picture's content never changes).

@@ -4,11 +4,6 @@
 #include <cstring>
 #include <fstream>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace crease {
 
 namespace {
@@ -65,9 +60,9 @@ TextureImage TextureImage::fromStraightRgba(int width, int height, const uint8_t
   if (width <= 0 || height <= 0 || !rgba) return img;
   img.width = width;
   img.height = height;
-  img.owned_.resize(chainBytes(width, height));
+  img.data_.resize(chainBytes(width, height));
   // Premultiplied, so filtering never pulls the colour of clear texels into the edges of opaque ones.
-  uint8_t* out = img.owned_.data();
+  uint8_t* out = img.data_.data();
   const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
   for (size_t i = 0; i < texels * 4; i += 4) {
     const unsigned a = rgba[i + 3];
@@ -77,8 +72,8 @@ TextureImage TextureImage::fromStraightRgba(int width, int height, const uint8_t
   for (int l = 1, n = img.levels(); l < n; ++l) {
     const int sw = img.levelWidth(l - 1), sh = img.levelHeight(l - 1);
     const int dw = img.levelWidth(l), dh = img.levelHeight(l);
-    const uint8_t* src = img.owned_.data() + img.levelOffset(l - 1);
-    uint8_t* dst = img.owned_.data() + img.levelOffset(l);
+    const uint8_t* src = img.data_.data() + img.levelOffset(l - 1);
+    uint8_t* dst = img.data_.data() + img.levelOffset(l);
     for (int y = 0; y < dh; ++y) {
       const int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
       for (int x = 0; x < dw; ++x) {
@@ -105,29 +100,35 @@ std::optional<TextureFileSize> readTextureFileSize(const std::filesystem::path& 
   return checkHeader(h, bytes);
 }
 
-TextureImage readTextureFile(const std::filesystem::path& file) {
-  TextureImage img;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return img;
-  struct stat st {};
-  void* map = MAP_FAILED;
-  const bool sized = ::fstat(fd, &st) == 0 && static_cast<size_t>(st.st_size) >= kHeaderBytes;
-  const auto length = sized ? static_cast<size_t>(st.st_size) : 0;
-  // Read in one go as it is mapped: the upload that follows then meets no page faults.
-  if (sized) map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-  ::close(fd);
-  if (map == MAP_FAILED) return img;
-  std::shared_ptr<const uint8_t> mapping(static_cast<const uint8_t*>(map), [length](const uint8_t* p) {
-    ::munmap(const_cast<uint8_t*>(p), length);
-  });
+void forEachBand(const TextureImage& image, const TextureBandSink& sink) {
+  for (int l = 0, n = image.levels(); l < n; ++l)
+    sink({l, 0, image.levelHeight(l), image.levelWidth(l), image.pixels() + image.levelOffset(l)});
+}
+
+bool readTextureFileBands(const std::filesystem::path& file, size_t bandBytes, const TextureBandSink& sink) {
+  std::error_code ec;
+  const uintmax_t fileBytes = std::filesystem::file_size(file, ec);
+  if (ec) return false;
+  std::ifstream in(file, std::ios::binary);
   std::array<uint8_t, kHeaderBytes> h{};
-  std::memcpy(h.data(), mapping.get(), kHeaderBytes);
-  const auto size = checkHeader(h, length);
-  if (!size) return img;
-  img.width = size->width;
-  img.height = size->height;
-  img.mapped_ = std::shared_ptr<const uint8_t>(mapping, mapping.get() + kHeaderBytes);
-  return img;
+  if (!in.read(reinterpret_cast<char*>(h.data()), kHeaderBytes)) return false;
+  const auto size = checkHeader(h, fileBytes);
+  if (!size) return false;
+  std::vector<uint8_t> band;
+  for (int l = 0, n = TextureImage::levelCount(size->width, size->height); l < n; ++l) {
+    const int w = std::max(1, size->width >> l), rowsInLevel = std::max(1, size->height >> l);
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    const int rowsPerBand =
+        static_cast<int>(std::clamp<size_t>(bandBytes / rowBytes, 1, static_cast<size_t>(rowsInLevel)));
+    band.resize(static_cast<size_t>(rowsPerBand) * rowBytes);
+    for (int row = 0; row < rowsInLevel; row += rowsPerBand) {
+      const int rows = std::min(rowsPerBand, rowsInLevel - row);
+      if (!in.read(reinterpret_cast<char*>(band.data()), static_cast<std::streamsize>(rows * rowBytes)))
+        return false;
+      sink({l, row, rows, w, band.data()});
+    }
+  }
+  return true;
 }
 
 bool writeTextureFile(const std::filesystem::path& file, const TextureImage& image) {

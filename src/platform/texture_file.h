@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,8 +25,8 @@ struct TextureImage {
   int levelWidth(int level) const { return std::max(1, width >> level); }
   int levelHeight(int level) const { return std::max(1, height >> level); }
   size_t levelOffset(int level) const;
-  // Every level, premultiplied RGBA8, level 0 first: held in memory or mapped straight from its file.
-  const uint8_t* pixels() const { return mapped_ ? mapped_.get() : owned_.data(); }
+  // Every level, premultiplied RGBA8, level 0 first.
+  const uint8_t* pixels() const { return data_.data(); }
   size_t bytes() const { return empty() ? 0 : chainBytes(width, height); }
 
   static int levelCount(int width, int height);
@@ -36,10 +36,20 @@ struct TextureImage {
   static TextureImage fromStraightRgba(int width, int height, const uint8_t* rgba);
 
  private:
-  friend TextureImage readTextureFile(const std::filesystem::path& file);
-  std::vector<uint8_t> owned_;
-  std::shared_ptr<const uint8_t> mapped_;  // points into a file mapping it keeps alive
+  std::vector<uint8_t> data_;
 };
+
+// A band of rows of one level of a picture, as readers hand them out.
+struct TextureBand {
+  int level = 0;
+  int firstRow = 0, rows = 0;
+  int width = 0;  // of the level
+  const uint8_t* pixels = nullptr;
+};
+using TextureBandSink = std::function<void(const TextureBand&)>;
+
+// Every level of an image, one band per level.
+void forEachBand(const TextureImage& image, const TextureBandSink& sink);
 
 struct TextureFileSize {
   int width = 0, height = 0;
@@ -47,9 +57,10 @@ struct TextureFileSize {
 
 // The size in a .ctex file's header; nothing when it is not a whole, valid .ctex file.
 std::optional<TextureFileSize> readTextureFileSize(const std::filesystem::path& file);
-// The whole picture, mapped from the file rather than copied (the GPU upload is then the only copy);
-// empty when the file is not a valid .ctex file.
-TextureImage readTextureFile(const std::filesystem::path& file);
+// Reads a whole, valid .ctex file band by band into one buffer of about `bandBytes`, so that taking a
+// picture to the GPU never holds a second whole copy of it; false (after what was read) when the file
+// is not one or ends early.
+bool readTextureFileBands(const std::filesystem::path& file, size_t bandBytes, const TextureBandSink& sink);
 bool writeTextureFile(const std::filesystem::path& file, const TextureImage& image);
 
 }  // namespace crease

@@ -19,6 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every band a texture hands out, end to end.
+std::vector<uint8_t> allBands(const Texture& t) {
+  std::vector<uint8_t> out;
+  t.readBands([&](const TextureBand& b) {
+    out.insert(out.end(), b.pixels, b.pixels + static_cast<size_t>(b.rows) * b.width * 4);
+  });
+  return out;
+}
+
 struct TextureFiles : ::testing::Test {
   fs::path root = fs::temp_directory_path() / ("crease_texture_test-" + std::to_string(::getpid()));
   void SetUp() override {
@@ -72,8 +81,13 @@ TEST_F(TextureFiles, APackedPictureLoadsAsTheSamePictureItsPngIs) {
   writePng("Kit", 6, 4, {200, 100, 50, 128});
   auto fromPng = Resources::load<Texture>("TEXTURES/Kit");
   ASSERT_TRUE(fromPng);
-  const TextureImage png = fromPng->image();
-  ASSERT_TRUE(writeTextureFile(root / "TEXTURES" / "Kit.ctex", png));
+  const std::vector<uint8_t> png = allBands(*fromPng);
+  {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 6 * 4; ++i) rgba.insert(rgba.end(), {200, 100, 50, 128});
+    ASSERT_TRUE(
+        writeTextureFile(root / "TEXTURES" / "Kit.ctex", TextureImage::fromStraightRgba(6, 4, rgba.data())));
+  }
   Resources::clear();
 
   auto packed = Resources::load<Texture>("TEXTURES/Kit");
@@ -81,10 +95,16 @@ TEST_F(TextureFiles, APackedPictureLoadsAsTheSamePictureItsPngIs) {
   EXPECT_EQ(packed->file().extension(), ".ctex") << "the packed file is preferred";
   EXPECT_EQ(packed->width(), 6);
   EXPECT_EQ(packed->height(), 4);
-  const TextureImage img = packed->image();
-  ASSERT_EQ(img.bytes(), png.bytes());
-  EXPECT_EQ(std::memcmp(img.pixels(), png.pixels(), img.bytes()), 0);
-  EXPECT_EQ(img.pixels()[0], 100) << "premultiplied: 200 at half cover";
+  EXPECT_EQ(allBands(*packed), png);
+  EXPECT_EQ(png.size(), TextureImage::chainBytes(6, 4));
+  EXPECT_EQ(png[0], 100) << "premultiplied: 200 at half cover";
+  // Read in bands of a few rows, the picture is the same.
+  std::vector<uint8_t> bands;
+  ASSERT_TRUE(readTextureFileBands(packed->file(), 6 * 4 * 2, [&](const TextureBand& b) {
+    EXPECT_LE(b.rows, 2);
+    bands.insert(bands.end(), b.pixels, b.pixels + static_cast<size_t>(b.rows) * b.width * 4);
+  }));
+  EXPECT_EQ(bands, png);
 }
 
 // A damaged or foreign .ctex is refused as a whole, with nothing of it taken for a picture.
@@ -120,7 +140,7 @@ TEST_F(TextureFiles, ADamagedPackedFileIsRefused) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
     Resources::clear();
     EXPECT_FALSE(readTextureFileSize(file)) << c.what;
-    EXPECT_TRUE(readTextureFile(file).empty()) << c.what;
+    EXPECT_FALSE(readTextureFileBands(file, 1024, [](const TextureBand&) {})) << c.what;
     EXPECT_FALSE(Resources::load<Texture>("TEXTURES/Bad")) << c.what;
   }
 }

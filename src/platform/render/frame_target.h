@@ -26,9 +26,10 @@ class FrameTarget {
   int height() const { return height_; }
   // RGB pixels, rows from the top.
   std::vector<uint8_t> readRgb() const;
+  // Lets the buffers go (ensureSize makes them again).
+  void release();
 
  private:
-  void release();
   GLuint fbo_ = 0, colour_ = 0, depth_ = 0, sharedDepth_ = 0;
   int width_ = 0, height_ = 0;
 };

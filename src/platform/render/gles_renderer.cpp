@@ -46,13 +46,16 @@ void GlesRenderer::renderScene(Scene& scene) {
   const int h = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
   const bool full = w == frame_.width() && h == frame_.height();
   const bool unchanged = scene_.plan(scene, {static_cast<float>(w), static_cast<float>(h)}, viewerCamera());
-  // A view that moves, at full resolution: straight into the frame, nothing to keep.
+  // A view that moves, at full resolution: straight into the frame, nothing to keep. Its own target
+  // goes after a while of that, as in play, where memory is better spent on pictures.
   if (full && !unchanged) {
     sceneCached_ = false;
+    if (++framesDrawnStraight_ > kKeepViewTargetFrames) sceneTarget_.release();
     clearFrame();
     drawSceneInto(frame_);
     return;
   }
+  framesDrawnStraight_ = 0;
   const int oldW = sceneTarget_.width(), oldH = sceneTarget_.height();
   // At full resolution the view's own target borrows the frame's depth: the frame's is unused then.
   if (!sceneTarget_.ensureSize(w, h, full ? frame_.depthBuffer() : 0)) {

@@ -55,6 +55,8 @@ class GlesRenderer final : public Renderer {
   FramePacer pacer_;
   RenderScale scale_;
   bool sceneCached_ = false;  // sceneTarget_ holds the picture of the last plan
+  static constexpr int kKeepViewTargetFrames = 120;
+  int framesDrawnStraight_ = 0;
   bool sceneReused_ = false;
   bool covered_ = false;  // every pixel of the frame being drawn has been written
   bool open_ = false;

@@ -91,16 +91,23 @@ GLuint GpuTextures::upload(const Texture& texture, size_t& bytes) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const TextureImage img = texture.image();
-  if (!img.empty()) {
-    // Storage of the whole chain at once, then each level as it stands: nothing filtered here.
-    glTexStorage2D(GL_TEXTURE_2D, img.levels(), GL_RGBA8, img.width, img.height);
-    for (int l = 0, n = img.levels(); l < n; ++l)
-      glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, img.levelWidth(l), img.levelHeight(l), GL_RGBA,
-                      GL_UNSIGNED_BYTE, img.pixels() + img.levelOffset(l));
-    bytes = img.bytes();
-  } else {
+  const int levels = TextureImage::levelCount(texture.width(), texture.height());
+  // Storage of the whole chain at once, then each level as it stands, band by band: nothing is
+  // filtered here and no second copy of the picture is held.
+  bool read = texture.width() > 0 && texture.height() > 0;
+  if (read) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.width(), texture.height());
+    read = texture.readBands([](const TextureBand& b) {
+      glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.firstRow, b.width, b.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      b.pixels);
+    });
+  }
+  bytes = TextureImage::chainBytes(texture.width(), texture.height());
+  if (!read) {
     spdlog::warn("picture {} has no pixels; drawn clear", texture.path());
+    glDeleteTextures(1, &name);
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     const uint8_t clear[4] = {0, 0, 0, 0};
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, clear);

@@ -15,7 +15,9 @@ namespace crease {
 
 class GpuTextures {
  public:
-  static constexpr size_t kDefaultPoolBytes = size_t{64} << 20;
+  // Room for the pictures most screens share (the common background alone takes 13 MB) without
+  // holding every screen's: memory is the other budget.
+  static constexpr size_t kDefaultPoolBytes = size_t{24} << 20;
 
   explicit GpuTextures(size_t poolBytes = kDefaultPoolBytes);
   ~GpuTextures();  // frees what is left; call while the GL context is current
