@@ -291,6 +291,12 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
     dist = collider ? glm::distance(collider->transform().position(), startPoint) : 0;
   }
   isPlayWithNormalSpeed = true;
+  // Running, the bat is carried, not played: a stroke's collider left on (or switched on by this step for a
+  // running state) would reach the crease line ahead of him and count a run he has not yet made.
+  if (isRunning()) {
+    disableAllShotColliders();
+    return;
+  }
   if (routine_ != Bound::Idle && b &&
       ((!playerBats() && isAIShotColliderEnable) || (playerBats() && b->isInAccuracyZone))) {
     if (playerBats()) isPlayWithNormalSpeed = false;

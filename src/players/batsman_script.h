@@ -57,6 +57,10 @@ class BatsmanScript : public Component, public HasSharedInstance<BatsmanScript> 
   // The bound routine is one of the idle ones (the bat does not count then).
   bool isIdleRoutine() const { return routine_ == Bound::Idle; }
   bool isRunRoutine() const { return routine_ == Bound::Run; }
+  // Between the wickets: running, turning back, or grounding his bat.
+  bool isRunning() const {
+    return routine_ == Bound::Run || routine_ == Bound::Cancel || routine_ == Bound::Crease;
+  }
 
   // --- state read and written by other parts ---
   BATSMAN_STATES currentState = BATSMAN_STATES::IDLE_STAND;

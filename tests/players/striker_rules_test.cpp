@@ -118,6 +118,30 @@ TEST_F(StrikerRules, AtTheOversEndTheEndsChangeOnTopOfTheRunsOfItsLastBall) {
   }
 }
 
+// A stroke's bat collider reaches well ahead of him: running, it is off, so the crease line counts his
+// run when he, not his bat, gets there (and he is not left short of his ground, run out).
+TEST_F(StrikerRules, TheBatCollidersAreOffWhileHeRuns) {
+  startAtTheCrease(true);
+  striker->StartBatsMan();
+  auto anyOn = [&] {
+    for (Collider* c : striker->shotColliders)
+      if (c && c->enabled()) return true;
+    return false;
+  };
+  for (B between : {B::RUN, B::CANCEL_RUN}) {
+    freshBall();
+    striker->currentState = B::IDLE_TAP;
+    ball->isInAccuracyZone = true;
+    cursorAt(L::GOOD_LENGTH);
+    striker->setCurrentStateTo(B::PULL);
+    ASSERT_TRUE(anyOn()) << "the pull's bat is live";
+    striker->setCurrentStateTo(B::RUN);  // called during the follow-through
+    if (between == B::CANCEL_RUN) striker->setCurrentStateTo(B::CANCEL_RUN);
+    frame();
+    EXPECT_FALSE(anyOn()) << enumName(between);
+  }
+}
+
 // The computer's strokes by length, spin and where the cursor lies (mirrored for a left-hander).
 TEST_F(StrikerRules, TheComputerPlaysTheStrokeOfItsTableForTheDelivery) {
   startAtTheCrease(false);

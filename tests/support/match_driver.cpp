@@ -21,6 +21,7 @@
 #include "platform/ui_layout.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
+#include "players/fielder.h"
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/match_report.h"
@@ -390,19 +391,35 @@ void MatchDriver::bat() {
   swipe(centre - d * 80.0f, centre + d * 80.0f, 5);
 }
 
+// A batsman's calling: he runs while the ball is far from the fielder who will field it, and turns back
+// when it is picked up before he is a third of the way.
 void MatchDriver::run() {
   InGamecontroller& m = *match();
   BallScript* b = ball();
   BatsmanScript* striker = BatsmanScript::SharedInstance();
-  if (!b || !striker || !m.takeRunDecision || m.currentState != S::READY_TO_PLAY) return;
-  if (b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper || b->isBallAtWicketKeeper ||
-      b->isHitToBoundaryLine)
+  if (!b || !striker || !m.takeRunDecision || m.currentState != S::READY_TO_PLAY || b->isHitToBoundaryLine)
     return;
-  const float away = horizontalDistance(b->transform().position(), Vec3(0, 0, kStrikerZ));
-  if (m.toggleRunButton && striker->insideCrease) {
-    const float wanted = runsTapped_ == 0 ? style_.runWhenBallBeyond : style_.againWhenBallBeyond;
-    if (away > wanted && tapButton("WC_BTN_TAKE_RUN_NORMAL")) ++runsTapped_;
+  const Vec3 at = b->transform().position();
+  float fielderGap = 1e9f;
+  for (const Fielder* f : m.Fielders)
+    if (f && f->gameObject().activeInHierarchy())
+      fielderGap = std::min(fielderGap, horizontalDistance(f->transform().position(), at));
+  const bool fielded = b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper || b->isBallAtWicketKeeper;
+  if (!m.toggleRunButton && !striker->insideCrease) {
+    // Running: back if the ball is in hand before he is a third of the way.
+    const float done =
+        std::abs(striker->transform().position().z - (striker->isBatsmanAtKeeperEnd ? -26 : 26)) / 52;
+    if (fielded && done < 0.33f && runsTapped_ <= style_.maxRuns) {
+      if (tapButton("WC_BTN_CANCEL_RUN_NORMAL")) runsTapped_ = style_.maxRuns + 1;  // no more this ball
+    }
+    return;
   }
+  if (fielded || runsTapped_ >= style_.maxRuns || !m.toggleRunButton || !striker->insideCrease) return;
+  const float away = horizontalDistance(at, Vec3(0, 0, kStrikerZ));
+  const bool first = runsTapped_ == 0;
+  const bool go = first ? away > style_.runWhenBallBeyond && fielderGap > style_.runWhenFielderFarther
+                        : fielderGap > style_.againWhenFielderFarther;
+  if (go && tapButton("WC_BTN_TAKE_RUN_NORMAL")) ++runsTapped_;
 }
 
 void MatchDriver::photograph(const std::string& moment, bool now) {

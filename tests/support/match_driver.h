@@ -32,9 +32,12 @@ struct PlayerStyle {
   float swipeSpread = 3.5f;
   // Leaves this share of the balls alone.
   float leaveShare = 0.08f;
-  // Runs when a struck ball is this far from the striker, and again while it is this far out.
-  float runWhenBallBeyond = 45;
-  float againWhenBallBeyond = 110;
+  // Runs when a struck ball is this far from him and the nearest fielder this far from it; again while
+  // the nearest fielder is this far from the ball; never more than this many.
+  float runWhenBallBeyond = 30;
+  float runWhenFielderFarther = 12;
+  float againWhenFielderFarther = 45;
+  int maxRuns = 3;
   // Bowling: the share of each length he aims at, yorker to bouncer, and the spread of his line.
   std::vector<float> lengthShares{0.1f, 0.3f, 0.38f, 0.17f, 0.05f};
   float lineSpread = 1.2f;
