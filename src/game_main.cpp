@@ -4,9 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "audio/comentary_sounds.h"
 #include "audio/crowd_swell.h"
 #include "audio/my_sound_manager.h"
+#include "autoplay/auto_player.h"
+#include "autoplay/screen_view.h"
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
 #include "ball/throw_ball.h"
@@ -34,6 +43,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/match_report.h"
+#include "shell/teams.h"
 #include "store/ad_manager_hub.h"
 #include "store/in_app_integration.h"
 #include "store/store.h"
@@ -42,48 +52,6 @@
 #include "ui/ui.h"
 
 namespace crease {
-
-namespace {
-// A rectangle of the last GUI pass in the layout units of the input script (UiLayout), so a script tap at
-// the middle of a reported button lands on it at every screen size. An edge widget on a wide screen has
-// an x below 0 or beyond 960: it lies beside the centred layout.
-nlohmann::json virtualRect(const Rect& r) {
-  const UiLayout layout =
-      UiLayout::of(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
-  const Vec2 at = layout.toLayout(Vec2(r.x, r.y));
-  auto round1 = [](float v) { return std::round(v * 10.0f) / 10.0f; };
-  return {round1(at.x), round1(at.y), round1(r.width / layout.scale), round1(r.height / layout.scale)};
-}
-
-std::string pictureName(const std::string& path) {
-  const std::string prefix = "TEXTURES/";
-  return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
-}
-
-nlohmann::json lastGuiPass() {
-  nlohmann::json labels = nlohmann::json::array(), pictures = nlohmann::json::array(),
-                 buttons = nlohmann::json::array();
-  for (const GuiDrawItem& it : Gui::drawList().items) {
-    switch (it.kind) {
-      case GuiDrawItem::Kind::Text:
-        labels.push_back({{"text", it.text}, {"rect", virtualRect(it.rect)}});
-        break;
-      case GuiDrawItem::Kind::Texture:
-        pictures.push_back({{"name", pictureName(it.texturePath)}, {"rect", virtualRect(it.rect)}});
-        break;
-      case GuiDrawItem::Kind::Button:
-      case GuiDrawItem::Kind::Toggle:
-        buttons.push_back({{"picture", pictureName(it.normalPicture)},
-                           {"rect", virtualRect(it.rect)},
-                           {"enabled", it.enabled}});
-        break;
-      default:
-        break;
-    }
-  }
-  return {{"labels", labels}, {"pictures", pictures}, {"buttons", buttons}};
-}
-}  // namespace
 
 void registerGameComponents() {
   ComponentRegistry::add<GameManager>("GameManager");
@@ -143,7 +111,9 @@ void fillGameReport(nlohmann::json& report) {
   report["matches"] = MatchReport::all();
   const GameManager* gm = GameManager::SharedInstance();
   report["loading"] = gm && gm->isLoading;
-  report["gui"] = lastGuiPass();
+  report["gui"] = ScreenView(Gui::drawList(),
+                             Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())))
+                      .describe();
   report["sounds_started"] = Audio::startsByClip();
   nlohmann::json played = nlohmann::json::array();
   for (const Audio::Played& p : Audio::playedLately())
@@ -162,6 +132,33 @@ int runGame(int argc, char** argv) {
     GameManager* gm = GameManager::SharedInstance();
     return gm && gm->leaveFailedScene(scene);
   };
+  std::unique_ptr<AutoPlayer> player;
+  if (options.autoplay) {
+    AutoplaySettings settings;
+    settings.tournaments = options.tournaments;
+    settings.seed = options.seed.value_or(0);
+    settings.fixed.overs = options.overs;
+    settings.fixed.difficulty = options.difficulty;
+    if (!options.team.empty()) {
+      std::string name = options.team;
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+      const int team = teamIndexOf(name);
+      if (team < 0) {
+        std::cerr << "--team: no team is called '" << options.team
+                  << "' (the teams: " << fmt::format("{}", fmt::join(teamTables().TEAMS, ", ")) << ")\n";
+        return kExitUsage;
+      }
+      settings.fixed.team = team;
+    }
+    player = std::make_unique<AutoPlayer>(settings);
+    game.beforeFrame = [&] { player->frame(); };
+    game.finished = [&] { return player->done(); };
+    game.exitStatus = [&] { return player->exitStatus(); };
+    game.fillReport = [&](nlohmann::json& report) {
+      fillGameReport(report);
+      report["autoplay"] = player->report();
+    };
+  }
   Engine engine(std::move(options), std::move(game));
   return engine.run();
 }

@@ -350,7 +350,7 @@ int Engine::run() {
     return kExitFailed;
   }
   if (const int signal = StopSignals::received()) return kExitSignalBase + signal;
-  return kExitOk;
+  return game_.exitStatus ? game_.exitStatus() : kExitOk;
 }
 
 }  // namespace crease

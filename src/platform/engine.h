@@ -29,6 +29,8 @@ struct GameDefinition {
   // A scene after the first one could not be loaded (the reason is logged). Returns true when the game
   // has a way on (back to its menu); otherwise the run ends with the failure.
   std::function<bool(const std::string& scene)> sceneLoadFailed;
+  // The exit status of a run that ended normally (the test player's verdict); 0 when not given.
+  std::function<int()> exitStatus;
 };
 
 class Engine {

@@ -18,6 +18,7 @@ constexpr const char* kExitStatusHelp =
     "  2        a bad or conflicting command-line argument\n"
     "  3        the run could not go on: an input script, a scene or the store cannot be read, the\n"
     "           report cannot be written, there is no display, or another Crease uses the data folder\n"
+    "  4        --autoplay: the test player was stuck (its message lists the screen's widgets)\n"
     "  130/143  stopped by Ctrl+C (SIGINT) or SIGTERM, after saving the store and writing the report";
 
 // A whole number of at least 1 (frames, tournaments), said in words when the text is none.
@@ -71,13 +72,18 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
                  "clock) to this WAV file");
   app.add_flag("-v,--verbose", o.verbose, "Log more");
 
-  // The built-in test player's flags are refused, and kept out of --help, until the player is built.
-  // The autoplay work replaces this block with the real options (o.autoplay, o.tournaments, ...).
-  std::vector<CLI::Option*> testPlayer;
-  testPlayer.push_back(app.add_flag("--autoplay")->group(""));
-  std::string ignored;
-  for (const char* name : {"--tournaments", "--overs", "--difficulty", "--team"})
-    testPlayer.push_back(app.add_option(name, ignored)->group(""));
+  // The built-in test player.
+  app.add_flag("--autoplay", o.autoplay, "The built-in test player plays the player's side");
+  app.add_option("--tournaments", o.tournaments, "With --autoplay: whole tournaments to play (default 1)")
+      ->check(wholeNumberFromOne("tournaments"));
+  int overs = 0;
+  auto* oversOpt =
+      app.add_option("--overs", overs, "With --autoplay: the length of every match (3, 5, 10 or 20)")
+          ->check(CLI::IsMember({3, 5, 10, 20}));
+  std::string difficulty;
+  auto* difficultyOpt = app.add_option("--difficulty", difficulty, "With --autoplay: easy, medium or hard")
+                            ->check(CLI::IsMember({"easy", "medium", "hard"}));
+  app.add_option("--team", o.team, "With --autoplay: the side to play (a team's name)");
 
   try {
     app.parse(argc, argv);
@@ -87,14 +93,14 @@ std::optional<int> parseOptions(int argc, char** argv, RunOptions& o) {
     app.exit(e);
     return kExitUsage;
   }
-  for (const CLI::Option* option : testPlayer) {
-    if (option->count() == 0) continue;
-    std::cerr << "--" << option->get_lnames().front()
-              << ": the built-in test player is not part of this build yet; "
-              << "play a timed script with --input FILE instead (see README)\n";
+  if (*framesOpt) o.frames = frames;
+  if (*oversOpt) o.overs = overs;
+  if (*difficultyOpt) o.difficulty = difficulty == "easy" ? 0 : difficulty == "medium" ? 1 : 2;
+  if (!o.autoplay && (o.overs || o.difficulty || !o.team.empty() || o.tournaments != 1)) {
+    std::cerr
+        << "--tournaments, --overs, --difficulty and --team are for the test player: they need --autoplay\n";
     return kExitUsage;
   }
-  if (*framesOpt) o.frames = frames;
   if (*seedOpt) o.seed = seed;
   if (!size.empty()) {
     int w = 0, h = 0;

@@ -13,6 +13,7 @@ enum ExitStatus : int {
   kExitNoSuchKey = 1,  // --get: the store holds no such key
   kExitUsage = 2,      // a bad or conflicting command-line argument
   kExitFailed = 3,     // the run could not go on: a bad input file, a scene or store that cannot be read, ...
+  kExitStuck = 4,  // --autoplay: the test player met a screen it does not understand, or that never changes
   kExitSignalBase = 128,  // + the signal that stopped the run (130 for SIGINT, 143 for SIGTERM)
 };
 
@@ -26,6 +27,10 @@ struct RunOptions {
   std::string inputFile;
   bool autoplay = false;
   int tournaments = 1;
+  // With --autoplay: the test player's choices (empty: drawn from the seed).
+  std::optional<int> overs;       // 3, 5, 10 or 20
+  std::optional<int> difficulty;  // 0 easy, 1 medium, 2 hard
+  std::string team;               // a team's name
   std::string screenshotDir;
   std::string reportFile;
   std::string getKey;

@@ -181,6 +181,8 @@ void GameManager::launchTournamentMatch() {
   prefs().setInt("ShowTournamentTeamSelectScreen", 1);
   prefs().setInt("isBattingBowling", 1);
   if (Store* s = Store::SharedInstance()) s->Lock(STORE::JUMP_TO_SEMIFINAL);
+  // A new match, even after one that was resumed earlier in this session (only the resume sets the flag).
+  IngameFlag = false;
   GameStateHandler::SetCurrent_State_TO(S::INGAME);
   LoadLevel("InGame");
   if (prefs().getInt("First_Match_Start") == 0) prefs().setInt("First_Match_Start", 1);

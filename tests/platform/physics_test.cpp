@@ -498,7 +498,9 @@ TEST(PhysicsLoopTest, TimeScaleZeroFreezesTheBall) {
   RunOptions options;
   options.headless = true;
   options.dataDir = dir.string();
-  Engine engine(options, GameDefinition{"", registerPhysicsComponents, {}, {}, {}, {}});
+  GameDefinition game;
+  game.registerComponents = registerPhysicsComponents;
+  Engine engine(options, game);
   std::string error;
   ASSERT_TRUE(engine.start(&error)) << error;
   engine.scene().buildFromJson(Json::parse(R"({"objects": [{"name": "Ball", "position": [0, 10, 0],

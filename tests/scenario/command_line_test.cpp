@@ -41,12 +41,12 @@ TEST(CommandLine, BadArgumentsAndInputStopWithTheirStatusAndSayWhy) {
       {{"--headless", "--no-such-flag"}, kUsage, "--no-such-flag"},
       {{"--headless", "--input", (game.dir() / "nothing.txt").string()}, kUsage, "nothing.txt"},
       {{"--get", "A", "--dump-store"}, kUsage, "cannot be used together"},
-      // The test player's flags, until it is built.
-      {{"--headless", "--autoplay"},
-       kUsage,
-       "--autoplay: the built-in test player is not part of this build"},
-      {{"--headless", "--tournaments", "2"}, kUsage, "--tournaments: the built-in test player"},
-      {{"--headless", "--overs", "5"}, kUsage, "--overs: the built-in test player"},
+      // The test player's choices: only its own, and only for it.
+      {{"--headless", "--autoplay", "--overs", "4"}, kUsage, "--overs"},
+      {{"--headless", "--autoplay", "--difficulty", "insane"}, kUsage, "--difficulty"},
+      {{"--headless", "--autoplay", "--team", "ATLANTIS"}, kUsage, "no team is called 'ATLANTIS'"},
+      {{"--headless", "--autoplay", "--tournaments", "0"}, kUsage, "1 or more; got '0'"},
+      {{"--headless", "--overs", "3"}, kUsage, "they need --autoplay"},
       {{"--headless", "--data-dir", game.profile().string(), "--scene", "NoSuch"},
        kFailed,
        "scene 'NoSuch' cannot be loaded: scenes/NoSuch"},
@@ -71,9 +71,8 @@ TEST(CommandLine, BadArgumentsAndInputStopWithTheirStatusAndSayWhy) {
 TEST(CommandLine, HelpListsTheExitStatuses) {
   const auto help = runProcess(HeadlessGame::binary(), {"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* status : {"Exit status", "  2 ", "  3 ", "130/143"})
+  for (const char* status : {"Exit status", "  2 ", "  3 ", "  4 ", "130/143", "--autoplay", "--tournaments"})
     EXPECT_NE(help.output.find(status), std::string::npos) << status;
-  EXPECT_EQ(help.output.find("--autoplay"), std::string::npos) << "not offered before it is built";
 }
 
 TEST(CommandLine, StoreQueriesReadWhatARunWroteAndChangeNothing) {

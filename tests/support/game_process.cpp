@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& changes
   }
   return all;
 }
+nlohmann::json readReport(const fs::path& file) {
+  std::ifstream in(file);
+  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
@@ -76,15 +82,20 @@ void ChildProcess::signal(int signal) const {
   if (pid_ > 0 && !waited_) ::kill(pid_, signal);
 }
 
+bool ChildProcess::running() {
+  if (pid_ <= 0 || waited_) return false;
+  if (::waitpid(pid_, &status_, WNOHANG) != pid_) return true;
+  waited_ = true;
+  return false;
+}
+
 ProcessResult ChildProcess::wait() {
   ProcessResult result;
-  if (pid_ <= 0 || waited_) return result;
-  int status = 0;
-  if (::waitpid(pid_, &status, 0) == pid_) {
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-  }
+  if (pid_ <= 0) return result;
+  if (!waited_ && ::waitpid(pid_, &status_, 0) != pid_) return result;
   waited_ = true;
+  if (WIFEXITED(status_)) result.exitCode = WEXITSTATUS(status_);
+  if (WIFSIGNALED(status_)) result.signal = WTERMSIG(status_);
   result.output = readFile(out_);
   result.errors = readFile(err_);
   return result;
@@ -129,8 +140,37 @@ nlohmann::json HeadlessGame::play(const std::string& script, const std::vector<s
   std::vector<std::string> args = playArgs(script, reportFile);
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   last_ = runProcess(program_, args);
-  std::ifstream in(reportFile);
-  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  return readReport(reportFile);
+}
+
+std::vector<std::string> HeadlessGame::autoplayArgs(const std::vector<std::string>& args,
+                                                    const fs::path& report) {
+  ++runs_;
+  std::vector<std::string> all{"--headless", "--data-dir",    profile().string(),
+                               "--report",   report.string(), "--autoplay"};
+  all.insert(all.end(), args.begin(), args.end());
+  return all;
+}
+
+nlohmann::json HeadlessGame::autoplay(const std::vector<std::string>& args) {
+  const fs::path reportFile = dir_ / ("report" + std::to_string(runs_) + ".json");
+  last_ = runProcess(program_, autoplayArgs(args, reportFile));
+  return readReport(reportFile);
+}
+
+bool HeadlessGame::autoplayUntilKilled(const std::vector<std::string>& args,
+                                       const std::function<bool()>& killNow) {
+  ChildProcess child(program_, autoplayArgs(args, dir_ / ("report" + std::to_string(runs_) + ".json")));
+  while (child.running()) {
+    if (killNow()) {
+      child.signal(SIGKILL);
+      last_ = child.wait();
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  last_ = child.wait();
+  return false;
 }
 
 std::string HeadlessGame::get(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   void signal(int signal) const;
+  // It has not ended yet (does not wait).
+  bool running();
   // Waits for the end and collects what it printed.
   ProcessResult wait();
 
@@ -36,6 +39,7 @@ class ChildProcess {
   pid_t pid_ = -1;
   std::filesystem::path out_, err_;
   bool waited_ = false;
+  int status_ = 0;  // once waited_
 };
 
 // Starts `program` with `args`, waits for it and collects what it printed.
@@ -55,6 +59,11 @@ class HeadlessGame {
   nlohmann::json play(const std::string& script, const std::vector<std::string>& extraArgs = {});
   // The arguments of such a play, for tests that start the child themselves; the script goes to a file.
   std::vector<std::string> playArgs(const std::string& script, const std::filesystem::path& report);
+  // The built-in test player plays against this game's profile (--autoplay and `args`); returns the report.
+  nlohmann::json autoplay(const std::vector<std::string>& args);
+  // The same, killed with SIGKILL (as pulling the plug would) as soon as `killNow` says so, asked every
+  // twentieth of a second. False when the run ended first.
+  bool autoplayUntilKilled(const std::vector<std::string>& args, const std::function<bool()>& killNow);
   // The stored value as `--get` prints it, or "<absent>".
   std::string get(const std::string& key) const;
   void freshProfile();
@@ -69,6 +78,9 @@ class HeadlessGame {
   static std::string binary();
 
  private:
+  std::vector<std::string> autoplayArgs(const std::vector<std::string>& args,
+                                        const std::filesystem::path& report);
+
   std::filesystem::path dir_;
   std::string program_ = binary();
   int runs_ = 0;

@@ -1,0 +1,119 @@
+// The test player batting: he watches the ball come down the pitch (its approach to the striker as the
+// camera shows it) and swipes, or presses a stroke button in tap mode, so the stroke meets it, a little
+// early or late as his timing goes. Then he runs when the ball is far from the fielders on the field map,
+// refuses when it is not, and now and then turns back.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "autoplay/rules.h"
+#include "autoplay/scene_view.h"
+
+namespace crease::rules {
+
+namespace {
+
+constexpr double kInputLag = 2 * Gestures::kFrame;
+constexpr double kSwipeSeconds = 0.08;
+constexpr float kSwipeLength = 110;
+constexpr IMAGE_TYPE kStrokeButtons[] = {IMAGE_TYPE::BTN_LFT_TOP_NORMAL, IMAGE_TYPE::BTN_LFT_MID_NORMAL,
+                                         IMAGE_TYPE::BTN_LFT_BTM_NORMAL, IMAGE_TYPE::BTN_RH_TOP_NORMAL,
+                                         IMAGE_TYPE::BTN_RH_MID_NORMAL,  IMAGE_TYPE::BTN_RH_BTM_NORMAL};
+
+std::vector<const SeenItem*> strokeButtons(const ScreenView& s) {
+  std::vector<const SeenItem*> out;
+  for (IMAGE_TYPE id : kStrokeButtons)
+    if (const SeenItem* b = s.button(id)) out.push_back(b);
+  return out;
+}
+
+void playStroke(Turn& t) {
+  BallMemory& b = t.memory.ball;
+  b.struck = true;
+  ++t.memory.strokes;
+  if (const auto buttons = strokeButtons(t.screen); !buttons.empty()) {
+    t.tapAt(buttons[static_cast<size_t>(t.style.pick(static_cast<int>(buttons.size())))]->centre(), t.now);
+    return;
+  }
+  const float a = b.stroke.angle * 3.14159265f / 180.0f;
+  const Vec2 from(480, 330);
+  // Screen y runs down; the swipe's angle is measured with y up.
+  const Vec2 to = from + Vec2(std::cos(a), -std::sin(a)) * kSwipeLength;
+  t.finger.swipe(from, to, t.now, kSwipeSeconds);
+}
+
+float groundDistance(const Vec3& a, const Vec3& b) {
+  return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+}  // namespace
+
+bool batting(Turn& t) {
+  BallMemory& b = t.memory.ball;
+  if (b.playerBowls || b.struck || t.screen.shows(IMAGE_TYPE::WC_TEX_TAP_TO_PLAY) ||
+      !t.screen.button(IMAGE_TYPE::WC_BTN_PAUSE_NORMAL) || t.finger.busy())
+    return false;
+  const auto ball = SceneView::ball();
+  const auto bat = SceneView::strikePoint();
+  if (!ball || !bat || ball->camera != bat->camera) return false;
+  const float gap = bat->depth - ball->depth;
+  if (b.seenThrough != ball->camera || b.lastSeen < 0 || t.now - b.lastSeen > 0.1) {  // a cut: look again
+    b.seenThrough = ball->camera;
+    b.lastGap = gap;
+    b.lastSeen = t.now;
+    return true;
+  }
+  const double speed = (b.lastGap - gap) / std::max(1e-3, t.now - b.lastSeen);
+  b.lastGap = gap;
+  b.lastSeen = t.now;
+  if (speed < 10 || gap < -2) return true;  // not on its way yet, or gone past
+  const double arrives = gap / speed;
+  if (b.stroke.leave) {
+    if (arrives < 0) {
+      b.struck = true;
+      ++t.memory.leftAlone;
+    }
+    return true;
+  }
+  const double lead = strokeButtons(t.screen).empty() ? kSwipeSeconds : t.style.tapLength();
+  if (arrives + b.stroke.lateBy - lead - kInputLag <= Gestures::kFrame) playStroke(t);
+  return true;
+}
+
+bool runCalls(Turn& t) {
+  const SeenItem* take = t.screen.button(IMAGE_TYPE::WC_BTN_TAKE_RUN_NORMAL);
+  const SeenItem* turnBack = t.screen.button(IMAGE_TYPE::WC_BTN_CANCEL_RUN_NORMAL);
+  if (!take && !turnBack) return false;
+  BallMemory& b = t.memory.ball;
+  if (t.finger.busy() || t.now < b.nextRunLook) return true;
+  b.nextRunLook = t.now + 0.25;
+  const auto ball = SceneView::ballOnMap();
+  if (!ball) return true;
+  float nearest = std::numeric_limits<float>::max();
+  for (const Vec3& f : SceneView::fieldersOnMap()) nearest = std::min(nearest, groundDistance(f, *ball));
+  const float out = groundDistance(*ball, Vec3(0));
+  if (take) {
+    // The first run once the ball is past the infield; more while it is deep and no fielder has it.
+    const bool first = b.runsCalled == 0;
+    const bool safe = first ? out > 18 && nearest > 5 : out > 40 && nearest > 10;
+    if (safe || t.style.chance(0.02)) {
+      ++b.runsCalled;
+      ++t.memory.runsTaken;
+      b.refused = false;
+      t.tap(*take);
+    } else if (!b.refused) {
+      b.refused = true;
+      ++t.memory.runsRefused;
+    }
+    return true;
+  }
+  // Running: turn back when a fielder has the ball close in, or now and then out of nerves.
+  if ((nearest < 2.5f && out < 30 && t.style.chance(0.5)) || t.style.chance(0.01)) {
+    ++t.memory.runsCancelled;
+    t.tap(*turnBack);
+  }
+  return true;
+}
+
+}  // namespace crease::rules
