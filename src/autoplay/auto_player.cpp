@@ -133,6 +133,7 @@ nlohmann::json AutoPlayer::report() const {
           {"runs_refused", memory_.runsRefused},
           {"runs_cancelled", memory_.runsCancelled},
           {"screens", memory_.screens},
+          {"resident_mb_at_results", memory_.residentAtResults},
           {"stuck", stuck_}};
 }
 

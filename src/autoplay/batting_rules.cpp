@@ -17,6 +17,7 @@ namespace {
 constexpr double kInputLag = 2 * Gestures::kFrame;
 constexpr double kSwipeSeconds = 0.08;
 constexpr float kSwipeLength = 110;
+constexpr float kStumpsZ = 29.5f;  // either end of the pitch
 constexpr IMAGE_TYPE kStrokeButtons[] = {IMAGE_TYPE::BTN_LFT_TOP_NORMAL, IMAGE_TYPE::BTN_LFT_MID_NORMAL,
                                          IMAGE_TYPE::BTN_LFT_BTM_NORMAL, IMAGE_TYPE::BTN_RH_TOP_NORMAL,
                                          IMAGE_TYPE::BTN_RH_MID_NORMAL,  IMAGE_TYPE::BTN_RH_BTM_NORMAL};
@@ -92,12 +93,15 @@ bool runCalls(Turn& t) {
   if (!ball) return true;
   float nearest = std::numeric_limits<float>::max();
   for (const Vec3& f : SceneView::fieldersOnMap()) nearest = std::min(nearest, groundDistance(f, *ball));
-  const float out = groundDistance(*ball, Vec3(0));
+  // How far the ball is from the nearer set of stumps: a throw from there runs a batsman out.
+  const float fromStumps =
+      std::min(groundDistance(*ball, Vec3(0, 0, kStumpsZ)), groundDistance(*ball, Vec3(0, 0, -kStumpsZ)));
   if (take) {
-    // The first run once the ball is past the infield; more while it is deep and no fielder has it.
+    // The first run once the ball is well away and no fielder is on it; more only while it is deep and
+    // still loose. Now and then a risky one.
     const bool first = b.runsCalled == 0;
-    const bool safe = first ? out > 18 && nearest > 5 : out > 40 && nearest > 10;
-    if (safe || t.style.chance(0.02)) {
+    const bool safe = first ? fromStumps > 25 && nearest > 6 : fromStumps > 50 && nearest > 14;
+    if (safe || t.style.chance(0.01)) {
       ++b.runsCalled;
       ++t.memory.runsTaken;
       b.refused = false;
@@ -109,7 +113,7 @@ bool runCalls(Turn& t) {
     return true;
   }
   // Running: turn back when a fielder has the ball close in, or now and then out of nerves.
-  if ((nearest < 2.5f && out < 30 && t.style.chance(0.5)) || t.style.chance(0.01)) {
+  if ((nearest < 2.5f && fromStumps < 35 && t.style.chance(0.5)) || t.style.chance(0.01)) {
     ++t.memory.runsCancelled;
     t.tap(*turnBack);
   }

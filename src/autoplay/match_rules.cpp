@@ -2,7 +2,8 @@
 // bowler of each over when his side bowls), tutorials and walk-ons, the innings break, the pitch view
 // that starts every ball, pausing now and then, and watching the ball when there is nothing to do.
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "autoplay/rules.h"
@@ -19,6 +20,16 @@ bool playerBowlsNow(const ScreenView& s) {
     if (it.picture == imageTypeName(IMAGE_TYPE::WC_BTN_INGAME_RIGHT_ARROW_NORMAL) && it.rect.y < 220)
       return true;
   return false;
+}
+
+// "123/4": runs and wickets as the head-up display writes them.
+bool isScore(const std::string& text) {
+  const auto slash = text.find('/');
+  auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  };
+  return slash != std::string::npos && digits(std::string_view(text).substr(0, slash)) &&
+         digits(std::string_view(text).substr(slash + 1));
 }
 
 // The rows of a line-up screen that the player may tap: the hit area of each listed player whose row
@@ -149,8 +160,7 @@ bool pitchView(Turn& t) {
   if (m.lookForResumedScore) {  // a person checks the score goes on where it stood
     m.lookForResumedScore = false;
     for (const SeenItem& it : t.screen.items())
-      if (it.kind == SeenItem::Kind::Text && std::regex_match(it.text, std::regex("[0-9]+/[0-9]+")))
-        m.resumedScore = it.text;
+      if (it.kind == SeenItem::Kind::Text && isScore(it.text)) m.resumedScore = it.text;
     if (const SeenItem* overs = t.screen.text("Overs  ")) m.resumedOvers = overs->text;
   }
   if (!t.settled()) return true;

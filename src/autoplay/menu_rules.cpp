@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "autoplay/rules.h"
+#include "platform/process_memory.h"
 #include "shell/teams.h"
 
 namespace crease::rules {
@@ -152,6 +153,7 @@ bool result(Turn& t) {
     t.markVisitActedOn();
     t.memory.resultSeen = true;
     ++t.memory.matchesFinished;
+    t.memory.residentAtResults.push_back(residentMegabytes());
   }
   return t.tapWhenSettled(skip);
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "autoplay/gestures.h"
 #include "autoplay/play_style.h"
@@ -54,7 +55,8 @@ struct Memory {
   int confirmRetries = 0;  // confirming taps on the length cursor that did not take
   int runsTaken = 0, runsRefused = 0, runsCancelled = 0;
   int bowlersChosen = 0, fieldChanges = 0;
-  std::map<std::string, int> screens;  // how often each screen came up
+  std::map<std::string, int> screens;     // how often each screen came up
+  std::vector<double> residentAtResults;  // megabytes held when each result came up
   // The tournament under way.
   bool resultSeen = false;          // a match has ended since the main menu was last shown
   bool choicesDrawn = false;        // its team, length and difficulty are chosen

@@ -1,6 +1,5 @@
 #include "platform/engine.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "platform/process_memory.h"
 #include "platform/random.h"
 #include "platform/render/render_components.h"
 #include "platform/resources.h"
@@ -290,14 +290,12 @@ std::string Engine::writeReport() {
   nlohmann::json game = nlohmann::json::object();
   if (game_.fillReport) game_.fillReport(game);
   for (auto& [k, v] : game.items()) j[k] = v;
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
   j["timing"] = {{"startup_ms", L.startupMs},
                  {"logic_ms_p50", L.logicMs.percentile(0.5)},
                  {"logic_ms_p99", L.logicMs.percentile(0.99)},
                  {"render_ms_p50", L.renderMs.percentile(0.5)},
                  {"render_ms_p99", L.renderMs.percentile(0.99)},
-                 {"peak_rss_mb", static_cast<double>(ru.ru_maxrss) / 1024.0}};
+                 {"peak_rss_mb", peakResidentMegabytes()}};
   std::ofstream out(options_.reportFile, std::ios::trunc);
   out << j.dump(2) << "\n";
   out.close();

@@ -84,6 +84,7 @@ void registerEngineComponents() {
     registerPhysicsComponents();
   }
   registerRenderComponents();  // per scene
+  Scene::current().addSettingsReader(&modules::readPhysicsSettings);
 }
 
 void resetEngineStatics() {

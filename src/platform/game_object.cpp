@@ -10,15 +10,19 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 GameObject::~GameObject() { transform_.unlinkAll(); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().active_) return false;
-  return true;
+  if (activeVersion_ == hierarchyVersion_) return activeInHierarchy_;
+  bool active = true;
+  for (const Transform* t = &transform_; t && active; t = t->parent()) active = t->gameObject().active_;
+  activeInHierarchy_ = active;
+  activeVersion_ = hierarchyVersion_;
+  return active;
 }
 
 void GameObject::setActive(bool on) {
   if (on == active_) return;
   const bool was = activeInHierarchy();
   active_ = on;
+  hierarchyChanged();
   propagateActive(was);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A named, tagged object of a scene with its transform, children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -35,6 +36,8 @@ class GameObject : public Object {
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
   void setActive(bool on);
+  // Any object's active flag or parent changed: every kept answer of activeInHierarchy is old.
+  static void hierarchyChanged() { ++hierarchyVersion_; }
 
   Scene* scene() const { return scene_; }
 
@@ -95,6 +98,11 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  // activeInHierarchy is asked for every component several times a frame; the answer is kept until the
+  // hierarchy changes.
+  static inline uint64_t hierarchyVersion_ = 1;
+  mutable uint64_t activeVersion_ = 0;
+  mutable bool activeInHierarchy_ = true;
   Transform transform_;
   Scene* scene_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;

@@ -41,6 +41,15 @@ void Scene::adopt(std::shared_ptr<GameObject> object) {
   objects_.push_back(std::move(object));
 }
 
+void Scene::addSettingsReader(SettingsReader reader) {
+  if (std::find(settingsReaders_.begin(), settingsReaders_.end(), reader) == settingsReaders_.end())
+    settingsReaders_.push_back(reader);
+}
+
+void Scene::readSettings(const nlohmann::json& settings) const {
+  for (SettingsReader reader : settingsReaders_) reader(settings);
+}
+
 void Scene::registerComponent(Component* c) {
   components_.push_back(c);
   if (onComponentAdded) onComponentAdded(*c);

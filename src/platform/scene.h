@@ -99,13 +99,18 @@ class Scene {
   // Hooks of the engine's other modules.
   std::function<void(Component&)> onComponentAdded;
   std::function<void(Component&)> onComponentRemoved;
-  std::function<void(const nlohmann::json&)> onSceneSettings;  // the "settings" block of a scene file
+  // Readers of the "settings" block of a scene file (each module takes its part), called in the order
+  // added; adding one that is there already does nothing.
+  using SettingsReader = void (*)(const nlohmann::json&);
+  void addSettingsReader(SettingsReader reader);
+  void readSettings(const nlohmann::json& settings) const;
   // Creation order; marked ones stay until the end of the frame.
   const std::vector<Component*>& liveComponents() const { return components_; }
 
  private:
   friend class GameObject;
   friend class Component;
+  std::vector<SettingsReader> settingsReaders_;
   struct Builder;
   void adopt(std::shared_ptr<GameObject> object);
   void registerComponent(Component* c);

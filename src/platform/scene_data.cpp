@@ -128,7 +128,10 @@ struct Scene::Builder {
       if (entry.contains("position")) tr.setLocalPosition(data::getVec3(entry, "position", {}));
       if (entry.contains("rotation")) tr.setLocalEulerAngles(data::getVec3(entry, "rotation", {}));
       if (entry.contains("scale")) tr.setLocalScale(data::getVec3(entry, "scale", Vec3(1)));
-      if (entry.contains("active")) obj->active_ = data::getBool(entry, "active", true);
+      if (entry.contains("active")) {
+        obj->active_ = data::getBool(entry, "active", true);
+        GameObject::hierarchyChanged();
+      }
     } catch (const DataError& e) {
       throw DataError(here + ": " + e.what());
     }
@@ -182,7 +185,7 @@ void Scene::buildFromJson(const Json& doc, const std::string& sourceName) {
     b.abandon();
     throw;
   }
-  if (auto s = doc.find("settings"); s != doc.end() && onSceneSettings) onSceneSettings(*s);
+  if (auto s = doc.find("settings"); s != doc.end()) readSettings(*s);
   b.finish();
 }
 

@@ -86,6 +86,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  GameObject::hierarchyChanged();
   dirty_ = false;
   markDirty();
   if (worldPositionStays) {
@@ -105,6 +106,7 @@ void Transform::unlinkAll() {
   }
   for (Transform* c : children_) c->parent_ = nullptr;
   children_.clear();
+  GameObject::hierarchyChanged();
 }
 
 Transform* Transform::child(int index) const {

@@ -102,8 +102,17 @@ TEST(TournamentScenario, AMatchKilledAtARandomBallResumesFromItsLastCompletedBal
            (now == innings && 6 * saved("NoOfOversDoneSET") + saved("goodBallCntSET") >= ball);
   });
   ASSERT_TRUE(killed) << "the run ended before that ball";
-  const int runs = saved("CurrentMatchRunsSET"), wickets = saved("WicketCountSET"),
-            balls = 6 * saved("NoOfOversDoneSET") + saved("goodBallCntSET");
+  // The match as it stood after its last completed ball: the checkpoint the resume starts from.
+  const nlohmann::json checkpoint = nlohmann::json::parse(game.get("MatchCheckpoint"), nullptr, false);
+  ASSERT_TRUE(checkpoint.is_array()) << "no checkpoint of the last completed ball";
+  auto atLastBall = [&](const std::string& key) {
+    for (const auto& entry : checkpoint)
+      if (entry[0] == key) return entry[1].get<int>();
+    ADD_FAILURE() << key << " is not in the checkpoint";
+    return -1;
+  };
+  const int runs = atLastBall("CurrentMatchRunsSET"), wickets = atLastBall("WicketCountSET"),
+            balls = 6 * atLastBall("NoOfOversDoneSET") + atLastBall("goodBallCntSET");
 
   const nlohmann::json report = game.autoplay(args);
   ASSERT_FALSE(report.is_null());

@@ -183,12 +183,14 @@ GameCopy::GameCopy(const fs::path& dir) : dir_(dir) {
   const fs::path build = CREASE_BINARY_DIR;
   fs::create_directories(dir_);
   std::error_code ec;
-  // The binary finds its content beside itself, so it is linked in (a hard link keeps that folder).
+  // The binary finds its content beside itself, so it is linked in (a hard link keeps that folder); a
+  // build that takes its content from another (CREASE_CONTENT_FROM) has a link to it as its folder.
   fs::create_hard_link(build / "crease", dir_ / "crease", ec);
   if (ec) fs::copy_file(build / "crease", dir_ / "crease");
   for (const char* root : {"assets", "data"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(build / root)) {
-      const fs::path here = dir_ / fs::relative(entry.path(), build);
+    for (const auto& entry :
+         fs::recursive_directory_iterator(build / root, fs::directory_options::follow_directory_symlink)) {
+      const fs::path here = dir_ / entry.path().lexically_relative(build);
       if (entry.is_directory()) {
         fs::create_directories(here);
       } else {

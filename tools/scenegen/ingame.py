@@ -48,8 +48,17 @@ def box(size, trigger=False, center=None, material=None):
     return c
 
 
+# Zones only the ball reacts to sit on a layer of their own that touches only the ball's (the scene's
+# "physics" settings), so the players standing in them cost the physics nothing.
+BALL_LAYER, BALL_ZONE_LAYER = 8, 11
+
+
 def zone(name, tag, pos, size, **kw):
     return obj(name, pos=pos, tag=tag, comps=[box(size, trigger=True)], **kw)
+
+
+def ball_zone(name, tag, pos, size):
+    return zone(name, tag, pos, size, layer=BALL_ZONE_LAYER)
 
 
 def yaw_to(frm, to):
@@ -101,7 +110,7 @@ def stadium_set():
         # The outfield the ball rolls and bounces on, and the surface taps on the field are tested against.
         obj("Ground", pos=[0, -1, 0], tag="Ground", comps=[box([700, 2, 700], material="PhysicMaterials/Outfield")]),
         # A ball leaving this area in the fielding phase is watched from the nearest stadium camera.
-        zone("CameraBoundary", "CameraBoundary", [0, 60, 0], [230, 120, 230]),
+        ball_zone("CameraBoundary", "CameraBoundary", [0, 60, 0], [230, 120, 230]),
     ]
     # The rope: a ring of tall boxes (a six crosses them high up); the ball's flags keep a second box from
     # counting again.
@@ -163,17 +172,17 @@ def pitch():
         # The aimed flight ends on this surface; the bowler switches it on at each release.
         obj("PitchCollider", pos=[0, -0.5, 0], tag="Ground", comps=[box([10, 1, 66])]),
         # A stroke can take effect while the ball is in here (from the shortest length to the stumps).
-        zone("AccuracyZone", "AccuracyZone", [0, 5, 18], [12, 10, 30]),
+        ball_zone("AccuracyZone", "AccuracyZone", [0, 5, 18], [12, 10, 30]),
         # Outside these lines, behind the striker, a delivery is wide (for the hand the ball tests).
-        zone("Wide Leg", "Wide", [6.4, 4, 29.2], [7, 8, 1.6]),
-        zone("Wide Off", "Wide", [-6.4, 4, 29.2], [7, 8, 1.6]),
+        ball_zone("Wide Leg", "Wide", [6.4, 4, 29.2], [7, 8, 1.6]),
+        ball_zone("Wide Off", "Wide", [-6.4, 4, 29.2], [7, 8, 1.6]),
         # Leaving the area around the pitch starts the fielding phase.
-        zone("Fielder_DeadZone", "Fielder_DeadZone", [0, 15, 6], [44, 30, 100]),
+        ball_zone("Fielder_DeadZone", "Fielder_DeadZone", [0, 15, 6], [44, 30, 100]),
         # The camera follows a struck ball once it leaves the striker's surroundings.
-        zone("cameraDeadZone", "cameraDeadZone", [0, 10, 31], [20, 20, 26]),
+        ball_zone("cameraDeadZone", "cameraDeadZone", [0, 10, 31], [20, 20, 26]),
         # A throw coming in to the keeper passes one of these: the side of the stumps he breaks them from.
-        zone("WK_RightSide", "WK_RightSide", [-6, 8, 31], [12, 16, 24]),
-        zone("WK_LeftSide", "WK_LeftSide", [6, 8, 31], [12, 16, 24]),
+        ball_zone("WK_RightSide", "WK_RightSide", [-6, 8, 31], [12, 16, 24]),
+        ball_zone("WK_LeftSide", "WK_LeftSide", [6, 8, 31], [12, 16, 24]),
         crease_end("CreaseLine_WK", "CreaseLine_WK", POPPING, 1),
         crease_end("CreaseLine_Umpire", "CreaseLine_Umpire", -POPPING, -1),
         bowler_end_stumps(),
@@ -390,7 +399,7 @@ def players():
             obj("AtTheStumps", pos=[0, 0, 31.2])]),
         obj("Umpire", template="Prefabs/Figures/Umpire", pos=[0, 0, -34.5],
             comps=[{"type": "Umpire", "animationClip": clips(UMP_CLIPS), "idleAnimationSpeed": 1}]),
-        obj("Ball", tag="Ball", layer=8, pos=[-1.6, 3, -27],
+        obj("Ball", tag="Ball", layer=BALL_LAYER, pos=[-1.6, 3, -27],
             comps=[{"type": "SphereCollider", "radius": 0.14, "material": "PhysicMaterials/Ball"},
                    {"type": "Rigidbody", **BALL_BODY, "isKinematic": True, "collisionDetection": "Continuous"},
                    {"type": "BallScript", "BallCursor": "BallCursor", "ballShadow": "BallShadow", "trail": "./BallTrail",
@@ -683,7 +692,8 @@ def main():
               comps=[{"type": "TrailRenderer", "time": 0.3, "startWidth": 0.45, "endWidth": 0.05,
                       "minVertexDistance": 0.05, "material": GLOW}]))
     write(os.path.join(INCLUDES, "Match.json"), match())
-    scene = {"settings": LOOKS["BRIT OVAL"]["settings"],
+    scene = {"settings": dict(LOOKS["BRIT OVAL"]["settings"],
+                              physics={"layerTouches": {str(BALL_ZONE_LAYER): [BALL_LAYER]}}),
              "objects": [obj(n, template=f"scenes/InGame/{n}")
                          for n in ("Stadium", "Pitch", "Field", "Players", "Cameras", "Match")]}
     write(os.path.join(SCENES, "InGame.json"), scene)

@@ -1,7 +1,10 @@
 // The physics module's entry points: the loop's step and reset, the Physics queries and settings, and
 // the component registrations.
 
+#include <charconv>
+
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine_modules.h"
 #include "platform/game_object.h"
@@ -10,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/world.h"
+#include "platform/scene.h"
 #include "platform/scene_data.h"
 
 namespace crease {
@@ -95,6 +99,33 @@ namespace modules {
 
 void physicsStep(float fixedDt) {
   World::instance().step(fixedDt);
+}
+
+void readPhysicsSettings(const nlohmann::json& sceneSettings) {
+  auto& mask = physics::settings().ignoreMask;
+  mask.fill(0);
+  const auto physics = sceneSettings.find("physics");
+  if (physics == sceneSettings.end()) return;
+  const auto touches = physics->find("layerTouches");
+  if (!physics->is_object() || touches == physics->end() || !touches->is_object()) {
+    spdlog::error("scene '{}' settings: 'physics' must be {{\"layerTouches\": {{\"LAYER\": [LAYERS]}}}}",
+                  Scene::current().name());
+    return;
+  }
+  for (const auto& [layer, others] : touches->items()) {
+    int a = -1;
+    const auto [end, ec] = std::from_chars(layer.data(), layer.data() + layer.size(), a);
+    if (ec != std::errc() || end != layer.data() + layer.size() || !validLayer(a) || !others.is_array()) {
+      spdlog::error(
+          "scene '{}' settings: 'layerTouches': '{}' must name a layer 0 to 31 with a list of layers",
+          Scene::current().name(), layer);
+      continue;
+    }
+    for (int b = 0; b < Physics::kLayerCount; ++b) Physics::ignoreLayerCollision(a, b, true);
+    for (const auto& other : others)
+      if (other.is_number_integer() && validLayer(other.get<int>()))
+        Physics::ignoreLayerCollision(a, other.get<int>(), false);
+  }
 }
 
 void resetPhysics() {

@@ -29,8 +29,6 @@ void applySettings(const nlohmann::json& settings) {
   }
 }
 
-using SettingsHook = void (*)(const nlohmann::json&);
-
 }  // namespace
 
 void registerRenderComponents() {
@@ -38,15 +36,7 @@ void registerRenderComponents() {
   ComponentRegistry::add<Light>("Light");
   ComponentRegistry::add<MeshRenderer>("MeshRenderer");
   ComponentRegistry::add<TrailRenderer>("TrailRenderer");
-  auto& hook = Scene::current().onSceneSettings;
-  if (!hook) {
-    hook = &applySettings;
-  } else if (auto* f = hook.target<SettingsHook>(); !f || *f != &applySettings) {
-    hook = [previous = hook](const nlohmann::json& s) {
-      previous(s);
-      applySettings(s);
-    };
-  }
+  Scene::current().addSettingsReader(&applySettings);
 }
 
 void setViewerCamera(std::string objectName) {
