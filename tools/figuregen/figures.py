@@ -36,8 +36,17 @@ SKIN_STRIP = [TILE_W * 0.1, TILE_H * 0.975, TILE_W * 0.8, TILE_H * 0.015]
 HAIR_STRIP = [TILE_W * 0.1, TILE_H * 0.008, TILE_W * 0.8, TILE_H * 0.015]
 
 
+# Segments round the axis of the round parts that are small or thin (the renderer's default is 16, and it
+# doubles them for a close-up and cuts them down far away): no more than a close-up needs.
+SEGMENTS = {"Nose": 8, "Ear_L": 8, "Ear_R": 8, "Grille bar": 6, "Grille bar low": 6, "Grille stem": 6,
+            "Handle": 8, "HandBall": 10, "Palm": 10, "Glove": 12, "Throat": 10, "Shoe": 10, "Shoulder": 12,
+            "Sleeve": 12, "Forearm": 12, "Thigh": 12, "Shin": 12, "Knee roll": 12, "Ridge": 10}
+
+
 def part(name, mesh, material, pos=(0, 0, 0), scale=(1, 1, 1), rot=None, uv=None):
     renderer = {"type": "MeshRenderer", "mesh": mesh, "material": material}
+    if name in SEGMENTS and mesh != "cube":
+        renderer["segments"] = SEGMENTS[name]
     if uv:
         renderer["uvRect"] = [round(v, 5) for v in uv]
     o = {"name": name, "position": list(pos), "scale": list(scale), "components": [renderer]}

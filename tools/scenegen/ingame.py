@@ -507,9 +507,9 @@ def cameras():
         # the frame.
         camera("UmpireDecisionCamera", [-4.2, 4.4, -26.4], [0, 3.5, -34.5], fov=46, depth=2),
         # Square of the striker's crease, level with the bails, on the side the keeper breaks them from.
-        camera("WK_RH_StumpingCamera", [-10, 3.2, 26.5], [0, 1.6, 28.6], fov=36, depth=2),
-        camera("WK_LH_StumpingCamera", [10, 3.2, 26.5], [0, 1.6, 28.6], fov=36, depth=2),
-        camera("DissapointCamera", ahead((1, 0, 26.6), 270, 7, up=3.8), [1, 3.2, 26.6], fov=40, depth=2),
+        camera("WK_RH_StumpingCamera", [-11, 3.4, 25.6], [0, 2.6, 28.8], fov=42, depth=2),
+        camera("WK_LH_StumpingCamera", [11, 3.4, 25.6], [0, 2.6, 28.8], fov=42, depth=2),
+        camera("DissapointCamera", ahead((1, 0, 26.6), 270, 8.5, up=3.4), [1, 2.9, 26.6], fov=40, depth=2),
         # In front of the dismissed batsman as he turns to walk off; it walks with him, so he stays framed.
         camera("ExitCamera", exit_cam, (EXIT_AT[0], 2.9, EXIT_AT[2]), fov=40, depth=2),
         # A tracking shot of the batsman walking in, backing away in front of him (its clip).
