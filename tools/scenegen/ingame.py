@@ -610,7 +610,8 @@ def effect_objects():
         comps = [{"type": "MeshRenderer", "mesh": "quad", "enabled": False, "castShadows": False,
                   "material": {"shader": "transparent", "color": [1, 0.9, 0.4, 0.6]}}]
         if name == "EffectType":
-            comps.append({"type": "Animation", "clips": [EFFECT_TYPE_CLIP], "playAutomatically": False})
+            # The pulse is its default clip: the handler rewinds and plays it whenever an effect is cleared.
+            comps.append({"type": "Animation", "playAutomatically": EFFECT_TYPE_CLIP})
         kids.append(obj(name, comps=comps))
     kids.append(obj("EffectCamera", comps=[{"type": "Camera", "fieldOfView": 40, "depth": 4, "enabled": False}]))
     return kids
