@@ -504,8 +504,8 @@ def cameras():
         main,
         ground_view,
         # Close to the umpire and off to the side the non-striker does not back up on, so he stays out of
-        # the frame.
-        camera("UmpireDecisionCamera", [-4.2, 4.4, -26.4], [0, 3.5, -34.5], fov=46, depth=2),
+        # the frame. Over the stumping close-ups, which stay on when the umpire's decision follows a stumping.
+        camera("UmpireDecisionCamera", [-4.2, 4.4, -26.4], [0, 3.5, -34.5], fov=46, depth=2.5),
         # Square of the striker's crease, level with the bails, on the side the keeper breaks them from.
         camera("WK_RH_StumpingCamera", [-11, 3.4, 25.6], [0, 2.6, 28.8], fov=42, depth=2),
         camera("WK_LH_StumpingCamera", [11, 3.4, 25.6], [0, 2.6, 28.8], fov=42, depth=2),

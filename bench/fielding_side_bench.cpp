@@ -1,0 +1,123 @@
+// The fielding side's per-frame routines in the match scene as the game builds it: the nine fielders and
+// the bowler's double (all going through their frame: the nearest chasing a struck ball across the outfield,
+// the others turning to watch it) and the keeper (running up to the stumps), one frame each per
+// iteration. The umpire has no per-frame routine: his decisions run from the ball's and the fielders'
+// calls and his completion checks every 0.1 s; one decision with its scoring and save is measured apart.
+// The chase is set up again every second of frames, so the fielders stay in the middle of it.
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "ball/ball_script.h"
+#include "game_main.h"
+#include "match/in_game_controller.h"
+#include "platform/engine.h"
+#include "platform/physics/rigidbody.h"
+#include "players/fielder.h"
+#include "players/umpire.h"
+#include "players/wicket_keeper.h"
+#include "shell/game_state_handler.h"
+
+namespace crease {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MatchScene {
+ public:
+  explicit MatchScene(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    resetGameStatics();
+    scratch_ = fs::temp_directory_path() / ("crease-fielding-bench-" + std::to_string(::getpid()));
+    RunOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.frames = 1 << 30;
+    options.dataDir = (scratch_ / "profile").string();
+    options.scene = "InGame";
+    GameDefinition game;
+    game.firstScene = "MainMenu";
+    game.registerComponents = registerGameComponents;
+    engine_ = std::make_unique<Engine>(options, game);
+    std::string error;
+    if (!engine_->start(&error)) {
+      state.SkipWithError(("no engine: " + error).c_str());
+      return;
+    }
+    for (int i = 0; i < 30; ++i) engine_->runFrame();
+    Scene& scene = engine_->scene();
+    fielders_ = scene.findObjectsOfType<Fielder>();
+    keeper_ = WicketKeeper::SharedInstance();
+    umpire_ = Umpire::SharedInstance();
+    ball_ = BallScript::SharedInstance();
+    ok_ = keeper_ && umpire_ && ball_ && fielders_.size() >= 9;
+    if (!ok_) state.SkipWithError("the match scene has no fielding side");
+    GameStateHandler::SetCurrent_State_TO(GAME_STATE::INGAME);
+  }
+  ~MatchScene() {
+    if (engine_) engine_->shutdown();
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);
+  }
+  bool ok() const { return ok_; }
+
+  // A drive through the covers, just out of the square: the field turns to it, cover chases.
+  void struckBall() {
+    for (Fielder* f : fielders_) f->StartFielder();
+    ball_->resetBallVariables();
+    Rigidbody* rb = ball_->body();
+    rb->setKinematic(false);
+    ball_->transform().setPosition({-24, 0.3f, 5});
+    rb->setVelocity({-60, 0, -25});
+    ball_->isHitToBat = ball_->isBallGrounded = true;
+    Fielder::fieldingActivated = true;
+    if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->ActivateNearFielder();
+    keeper_->setCurrentStateTo(WICKET_KEEPER_STATES::IDLE);
+    keeper_->runFlag = true;
+  }
+  void frameOfTheFieldingSide() {
+    for (Fielder* f : fielders_) f->update();
+    keeper_->update();
+  }
+  Umpire& umpire() { return *umpire_; }
+
+ private:
+  fs::path scratch_;
+  std::unique_ptr<Engine> engine_;
+  std::vector<Fielder*> fielders_;
+  WicketKeeper* keeper_ = nullptr;
+  Umpire* umpire_ = nullptr;
+  BallScript* ball_ = nullptr;
+  bool ok_ = false;
+};
+
+void BM_FieldingSideFrame(benchmark::State& state) {
+  MatchScene match(state);
+  if (!match.ok()) return;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 60 == 0) {
+      state.PauseTiming();
+      match.struckBall();
+      state.ResumeTiming();
+    }
+    match.frameOfTheFieldingSide();
+  }
+}
+BENCHMARK(BM_FieldingSideFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_UmpireBoundaryDecision(benchmark::State& state) {
+  MatchScene match(state);
+  if (!match.ok()) return;
+  for (auto _ : state) match.umpire().setUmpireDecisionTo(UMPIRE_DECISION::FOUR);
+}
+BENCHMARK(BM_UmpireBoundaryDecision)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace crease
