@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kInputLag = 2 * Gestures::kFrame;
 constexpr double kSwipeSeconds = 0.08;
+// From the swipe's end the bat takes about this long to come down to the ball: a batsman who swipes as
+// the ball reaches him is late and bowled.
+constexpr double kBatSwing = 0.13;
 constexpr float kSwipeLength = 110;
 constexpr float kStumpsZ = 29.5f;  // either end of the pitch
 constexpr IMAGE_TYPE kStrokeButtons[] = {IMAGE_TYPE::BTN_LFT_TOP_NORMAL, IMAGE_TYPE::BTN_LFT_MID_NORMAL,
@@ -78,7 +81,7 @@ bool batting(Turn& t) {
     return true;
   }
   const double lead = strokeButtons(t.screen).empty() ? kSwipeSeconds : t.style.tapLength();
-  if (arrives + b.stroke.lateBy - lead - kInputLag <= Gestures::kFrame) playStroke(t);
+  if (arrives + b.stroke.lateBy - lead - kInputLag - kBatSwing <= Gestures::kFrame) playStroke(t);
   return true;
 }
 
