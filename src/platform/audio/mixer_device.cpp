@@ -43,6 +43,7 @@ struct MixerDevice::Pacing {
   SDL_AudioDeviceID id = 0;
   int rate = 0, channels = 0;
   std::atomic<int64_t> mixedFrames{0};
+  int64_t paceFrames = 0;  // the game's time at the last keepPace, in frames
   bool locked = false;
 };
 
@@ -61,10 +62,19 @@ SDL_AudioDeviceID openDeviceId() {
   return 0;
 }
 
-// The disk driver writes bare samples; a WAV header in front makes the file one any tool reads.
-bool finishWav(const std::string& raw, const std::string& wav, int rate, int channels) {
+// The disk driver writes bare samples; a WAV header in front makes the file one any tool reads. The driver
+// runs free for a moment before the game first holds it (samples not counted, all silence): those are cut,
+// and of the rest the file keeps `keepFrames`, the game's own time (not the moment the close takes).
+bool finishWav(const std::string& raw, const std::string& wav, int rate, int channels, int64_t countedFrames,
+               int64_t keepFrames) {
   std::ifstream in(raw, std::ios::binary);
   std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto frameBytes = static_cast<int64_t>(channels) * 2;
+  const int64_t before = std::clamp(static_cast<int64_t>(data.size()) / frameBytes - countedFrames,
+                                    int64_t{0}, static_cast<int64_t>(data.size()) / frameBytes);
+  data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(before * frameBytes));
+  data.resize(static_cast<size_t>(
+      std::min(static_cast<int64_t>(data.size()), std::max<int64_t>(0, keepFrames) * frameBytes)));
   std::ofstream out(wav, std::ios::binary | std::ios::trunc);
   auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -127,6 +137,7 @@ std::unique_ptr<MixerDevice> MixerDevice::openFile(const std::string& wavFile, s
 void MixerDevice::keepPace(double seconds) {
   if (!pacing_) return;
   const auto target = static_cast<int64_t>(seconds * pacing_->rate);
+  pacing_->paceFrames = target;
   if (pacing_->mixedFrames.load() >= target) return;
   SDL_UnlockAudioDevice(pacing_->id);
   while (pacing_->mixedFrames.load() < target) std::this_thread::yield();
@@ -153,15 +164,14 @@ std::unique_ptr<MixerDevice> MixerDevice::openWith(int chunkSamples, std::string
 
 MixerDevice::~MixerDevice() {
   Mix_HaltChannel(-1);
-  if (pacing_) {
-    Mix_SetPostMix(nullptr, nullptr);
-    if (pacing_->locked) SDL_UnlockAudioDevice(pacing_->id);  // the mixer thread must be free to stop
-    g_mixedFrames = nullptr;
-  }
+  // The mixer thread must be free to stop; it counts what it mixes until it does.
+  if (pacing_ && pacing_->locked) SDL_UnlockAudioDevice(pacing_->id);
   Mix_CloseAudio();
+  if (pacing_) g_mixedFrames = nullptr;
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (pacing_ && !finishWav(pacing_->rawFile, pacing_->wavFile, pacing_->rate, pacing_->channels))
+  if (pacing_ && !finishWav(pacing_->rawFile, pacing_->wavFile, pacing_->rate, pacing_->channels,
+                            pacing_->mixedFrames.load(), pacing_->paceFrames))
     spdlog::warn("the sound mix could not be written to {}", pacing_->wavFile);
 }
 
