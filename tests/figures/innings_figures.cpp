@@ -5,9 +5,11 @@
 // hard and how far it went).
 //
 //   crease_figures [--matches N] [--overs 3|5|10|20] [--difficulty 0|1|2] [--seed N] [--bowl-first]
-//                  [--shots DIR]   (pictures of the run-up, the flight, the stroke, the running)
-//   (CREASE_FIGURES_BALLS=1 lists every delivery too)
+//                  [--shots DIR] [--size WxH]   (pictures of each delivery's moments, views and banners)
+//   (CREASE_FIGURES_BALLS=1 lists every delivery too; CREASE_FIGURES_SOUNDS=1 the pictures shown and the
+//   sounds started during each)
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "support/match_driver.h"
 
@@ -112,9 +115,12 @@ int main(int argc, char** argv) {
       plan.batWhenWinningToss = false;
     else if (a == "--shots" && i + 1 < argc)
       shots = argv[++i];
+    else if (a == "--size" && i + 1 < argc &&
+             std::sscanf(argv[i + 1], "%dx%d", &plan.screenWidth, &plan.screenHeight) == 2)
+      ++i;
     else {
       std::cerr << "usage: crease_figures [--matches N] [--overs 3|5|10|20] [--difficulty 0|1|2] [--seed N] "
-                   "[--bowl-first] [--shots DIR]\n";
+                   "[--bowl-first] [--shots DIR] [--size WxH]\n";
       return 2;
     }
   }
@@ -149,6 +155,12 @@ int main(int argc, char** argv) {
             d.playerBatting ? "P" : "C", d.length, d.bowlerType, d.cursorX, d.cursorZ, d.pitchedAt.x,
             d.pitchedAt.z, d.heightAtStumps, d.lateralAtStumps, crease::enumName(d.stroke), d.hit, d.hitSpeed,
             d.carry, d.farthest, d.runs, d.wicket ? " W" : "");
+    if (std::getenv("CREASE_FIGURES_SOUNDS"))
+      for (const DeliverySeen& d : driver.deliveries()) {
+        std::cout << fmt::format("    at {:.1f}: runs {}{}, pictures [{}]\n", d.startedAt, d.runs,
+                                 d.wicket ? " W" : "", fmt::join(d.effects, " "));
+        for (const std::string& s : d.sounds) std::cout << "      " << s << "\n";
+      }
   }
   player.print("player batting", playerInnings);
   deliveryFigures(seen, true);

@@ -8,9 +8,12 @@
 
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
+#include "camera/camera_manager.h"
 #include "game_main.h"
 #include "input/swipe_control.h"
 #include "match/in_game_controller.h"
+#include "overlays/effects.h"
+#include "platform/audio/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
@@ -62,6 +65,8 @@ MatchDriver::MatchDriver(const std::filesystem::path& dataDir, Plan plan, Player
   options.headless = true;
   options.dataDir = dataDir.string();
   options.seed = plan.seed;
+  options.width = plan.screenWidth;
+  options.height = plan.screenHeight;
   options.screenshotDir = screenshotDir.string();
   options.frames = std::numeric_limits<int64_t>::max();  // the driver decides when to stop
   GameDefinition game;
@@ -126,8 +131,10 @@ bool MatchDriver::playUntil(const std::function<bool()>& until, int64_t maxFrame
 
 bool MatchDriver::playMatches(int matches, int64_t maxFrames) {
   const int target = matchesEnded_ + matches;
-  return playUntil([&] { return static_cast<int>(MatchReport::all().size()) >= target; }, maxFrames) &&
-         (matchesEnded_ = target, true);
+  const bool ended =
+      playUntil([&] { return static_cast<int>(MatchReport::all().size()) >= target; }, maxFrames);
+  noteSoundsOfLastDelivery();
+  return ended && (matchesEnded_ = target, true);
 }
 
 float MatchDriver::uniform(float a, float b) {
@@ -429,6 +436,36 @@ void MatchDriver::photograph(const std::string& moment, bool now) {
   screenshot(fmt::format("d{:03}_{}", deliveries_.size(), moment));
 }
 
+// Every view the director cuts to once it has settled, and every picture over the match once it is up.
+void MatchDriver::photographViewsAndPictures() {
+  const int64_t frame = Time::frameCount();
+  if (const CameraManager* c = CameraManager::SharedInstance()) {
+    if (static_cast<int>(c->cameraType) != lastCamera_) {
+      lastCamera_ = static_cast<int>(c->cameraType);
+      cameraCutFrame_ = frame;
+    }
+    photograph(fmt::format("5_{}", enumName(c->cameraType)), frame - cameraCutFrame_ == 30);
+  }
+  const Effects* e = Effects::SharedInstance();
+  const int effect = e && e->showEffect ? static_cast<int>(e->currentEffect) : -1;
+  if (effect != lastEffect_) {
+    lastEffect_ = effect;
+    effectFrame_ = frame;
+  }
+  if (effect >= 0 && frame == effectFrame_ && !deliveries_.empty())
+    deliveries_.back().effects.emplace_back(enumName(e->currentEffect));
+  if (effect >= 0) photograph(fmt::format("6_{}", enumName(e->currentEffect)), frame - effectFrame_ == 20);
+}
+
+void MatchDriver::noteSoundsOfLastDelivery() {
+  if (deliveries_.empty()) return;
+  DeliverySeen& d = deliveries_.back();
+  if (!d.sounds.empty()) return;
+  for (const Audio::Played& p : Audio::playedLately())
+    if (p.seconds >= d.startedAt)
+      d.sounds.push_back(fmt::format("{:.1f} {} {:.2f}", p.seconds, p.clip, p.volume));
+}
+
 // What the player saw of the ball, for the figures.
 void MatchDriver::watchBall() {
   InGamecontroller* m = match();
@@ -450,6 +487,8 @@ void MatchDriver::watchBall() {
     if (const BowlerScript* bowler = BowlerScript::SharedInstance())
       d.bowlerType = static_cast<int>(bowler->bowlerType);
     runsAtBallStart_ = m->CurrentMatchRuns;
+    d.startedAt = Time::unscaledTime();
+    noteSoundsOfLastDelivery();
     deliveries_.push_back(d);
     photographed_.clear();
   }
@@ -457,6 +496,7 @@ void MatchDriver::watchBall() {
       bowler && m->currentState == S::START_BOWLING)
     photograph("1_runup",
                bowler->currentState == BOWLER_STATES::RUNCYCLE && !watching_ && Time::frameCount() % 20 == 0);
+  photographViewsAndPictures();
   if (!watching_ || deliveries_.empty()) return;
   DeliverySeen& d = deliveries_.back();
   if (b->useTranslate != 1 && d.pitchedAt == Vec3(0)) d.pitchedAt = p;  // within a frame of the bounce

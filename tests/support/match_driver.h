@@ -62,6 +62,9 @@ struct DeliverySeen {
   float farthest = 0;                            // how far from the striker it went
   int runs = 0;                                  // runs of the ball (the score's change)
   bool wicket = false;
+  double startedAt = 0;              // unscaled game seconds when the ball was let go
+  std::vector<std::string> effects;  // the pictures shown over the match, in order
+  std::vector<std::string> sounds;   // every sound started from the ball's release to the next one's
 };
 
 class MatchDriver {
@@ -74,6 +77,7 @@ class MatchDriver {
     bool batWhenWinningToss = true;
     bool buttonMode = false;
     uint64_t seed = 1;
+    int screenWidth = 960, screenHeight = 640;
   };
 
   // A fresh profile in `dataDir`; the engine starts headless (offscreen when screenshots are wanted).
@@ -91,9 +95,11 @@ class MatchDriver {
   std::function<std::optional<BATSMAN_STATES>(int length)> strokeFor;  // which stroke (NONE: leave)
   void screenshot(const std::string& name) { shotsDue_.push_back(name); }
   // With a screenshot folder: a picture of each moment a follower watches, once per delivery from the
-  // `fromDelivery`th on: the run-up, the ball in flight, the stroke meeting the ball, the batsmen running.
+  // `fromDelivery`th on: the run-up, the ball in flight, the stroke meeting the ball, the batsmen running,
+  // each view the director cuts to and each picture over the match.
   void photographMoments(int fromDelivery) { photographFrom_ = fromDelivery; }
 
+  // Every delivery seen; the sounds of the last are filled in when the next is let go or the matches end.
   const std::vector<DeliverySeen>& deliveries() const { return deliveries_; }
   nlohmann::json matches() const;
   int64_t frames() const;
@@ -110,6 +116,8 @@ class MatchDriver {
   void bat();
   void run();
   void watchBall();
+  void photographViewsAndPictures();
+  void noteSoundsOfLastDelivery();
   void photograph(const std::string& moment, bool now);
   void tap(Vec2 virtualPoint);
   void swipe(Vec2 from, Vec2 to, int frames);
@@ -130,6 +138,8 @@ class MatchDriver {
   int64_t lastStateFrame_ = 0;
   int64_t notBefore_ = 0;
   int photographFrom_ = -1;
+  int lastCamera_ = -1, lastEffect_ = -1;
+  int64_t cameraCutFrame_ = 0, effectFrame_ = 0;
   std::set<std::string> photographed_;  // moments of this delivery already taken
   int lastState_ = -1, lastInGame_ = -1;
   // This ball: what the player decided and saw.
