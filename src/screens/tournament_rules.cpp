@@ -45,6 +45,13 @@ void GameManager::loadTournamentStanding() {
   playerTournamentRoundIndex = prefs().getInt("playerTournamentRoundIndex");
   isPlayerInGroupA = prefs().getInt("isPlayerInGroupA") == 0;
   playerTournamentWinCount = prefs().getInt("playerTournamentWinCount");
+  // Three group rounds, the semi-final and the final: any other round is a damaged standing, and the
+  // tournament starts again rather than playing a round that does not exist.
+  if (playerTournamentRoundIndex < 0 || playerTournamentRoundIndex > 4) {
+    spdlog::warn("stored tournament round {} is no round; the tournament starts again",
+                 playerTournamentRoundIndex);
+    resetTournament();
+  }
 }
 
 void GameManager::setTournamentParameters() {

@@ -49,6 +49,12 @@ void GameManager::setGameData() {
   }
   loadTournamentStanding();
   TotalCoinsEarned = prefs().getInt("TotalCoinsEarned");
+  if (TotalCoinsEarned < 0) {
+    // Nothing the game does spends below zero: a damaged wallet, kept as empty rather than as a debt.
+    spdlog::warn("stored coin total {} is below zero; the wallet is empty", TotalCoinsEarned);
+    TotalCoinsEarned = 0;
+    prefs().setInt("TotalCoinsEarned", 0);
+  }
   if (!prefs().hasKey("controlCount")) prefs().setInt("controlCount", 0);
   controlCount = prefs().getInt("controlCount");
   soundCount = prefs().getInt("soundON") == 0 ? 1 : 0;
