@@ -7,6 +7,7 @@
 
 #include "audio/my_sound_manager.h"
 #include "ball/ball_indicator_script.h"
+#include "ball/stroke_contact.h"
 #include "camera/camera_manager.h"
 #include "match/in_game_controller.h"
 #include "match/match_keys.h"
@@ -58,6 +59,13 @@ void effectAfter(EFFECTS e, float s) {
 void setRenderers(GameObject* o, bool on) {
   if (!o) return;
   for (MeshRenderer* r : o->getComponentsInChildren<MeshRenderer>(true)) r->setEnabled(on);
+}
+// How far from the middle of the bat, across it, the ball meets the stroke's collider: 0 the middle, 1 its
+// end (the colliders are laid out in the striker's own frame, across the bat along their z).
+float acrossTheBat(const Collider& bat, const Vec3& ball) {
+  const auto* box = dynamic_cast<const BoxCollider*>(&bat);
+  if (!box || box->size().z <= 0) return 0;
+  return std::abs(bat.transform().inverseTransformPoint(ball).z) / (box->size().z / 2);
 }
 }  // namespace
 
@@ -244,7 +252,7 @@ void BallScript::onTriggerEnter(Collider& other) {
   if (tag.empty() || tag == "Untagged") return;
   InGamecontroller* m = match();
   if (tag == "Bat") {
-    batContact();
+    batContact(other);
   } else if (tag == "AccuracyZone") {
     isInAccuracyZone = true;
     if (m && !m->isPlayerBatting && useTranslate == 1)
@@ -324,7 +332,7 @@ void BallScript::onCollisionEnter(const Collision& collision) {
   }
 }
 
-void BallScript::batContact() {
+void BallScript::batContact(const Collider& bat) {
   BatsmanScript* b = BatsmanScript::SharedInstance();
   if (!b || isHitToBody) return;
   const AnimationState* clip = b->currentClipState();
@@ -335,10 +343,18 @@ void BallScript::batContact() {
   if (!isHitToBat && !ishitToStump) {
     setBallVelocitToZero();
     const GameManager* gm = GameManager::SharedInstance();
-    if (gm && gm->isFunMode)
+    contactPower_ = 1;
+    contactDirection_ = b->shotDirection;
+    if (gm && gm->isFunMode) {
       setShortPercentFoFunMode();
-    else
+    } else {
       setShortPercentForNormalMode();
+      const float offSide = b->batsManType == BATSMAN_TYPE::RH_BATSMAN ? -1.0f : 1.0f;
+      const StrokeContact k = strokeContact(shotAccuracyType, acrossTheBat(bat, transform().position()),
+                                            b->shotDirection, offSide);
+      contactPower_ = k.power;
+      contactDirection_ = k.direction;
+    }
     // A struck ball flies free: a full toss hit before it pitches does not go on to the cursor.
     endAimedFlight(-1);
     OnBatHit();
@@ -357,8 +373,9 @@ void BallScript::OnBatHit() {
     if (Transform* bat = b->pos.transform(*b)) transform().setPosition(bat->position());
   if (Rigidbody* rb = body()) {
     rb->setKinematic(false);
-    rb->addForce(b->shotDirection * shotPowerPercent * static_cast<float>(bowlingSpeed) * kPushStep,
-                 ForceMode::VelocityChange);
+    rb->addForce(
+        contactDirection_ * contactPower_ * shotPowerPercent * static_cast<float>(bowlingSpeed) * kPushStep,
+        ForceMode::VelocityChange);
   }
   setRendererON();
   cameraTo(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);

@@ -119,7 +119,7 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
   void endAimedFlight(int next);
   void bounceLaunch();
   void updateShadow();
-  void batContact();
+  void batContact(const Collider& bat);
   void OnBatHit();
   void setShortPercentFoFunMode();
   void setShortPercentForNormalMode();
@@ -138,6 +138,9 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
   void showCursorMarker(bool on);
   bool strikerIsOut() const;
   Scheduler::Id runDelay_ = 0;
+  // Where the struck ball goes and how hard, as the bat met it (set at the first bat contact).
+  float contactPower_ = 1;
+  Vec3 contactDirection_{0, 0, -1};
 };
 
 }  // namespace crease

@@ -4,6 +4,7 @@
 
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
+#include "ball/stroke_contact.h"
 #include "camera/camera_manager.h"
 #include "match/in_game_controller.h"
 #include "overlays/banners.h"
@@ -282,7 +283,11 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
   if (objSwipe) shotDirection = objSwipe->getSwipeDirection();
   if (queuesReverseShot && b) {
     b->setShotAccuracyType();
-    if (!playerBats()) setAIAccuracyMode();
+    if (!playerBats()) {
+      setAIAccuracyMode();
+      // The computer's stroke begins as the ball comes into reach; how well it is timed is its own draw.
+      b->shotAccuracyType = computerTiming(prefs().getInt("DifficultyIndex"));
+    }
     setShotSpeed = true;
     startPoint = b->transform().position();
     isReturnAnimSet = false;
@@ -298,7 +303,8 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
     return;
   }
   if (routine_ != Bound::Idle && b &&
-      ((!playerBats() && isAIShotColliderEnable) || (playerBats() && b->isInAccuracyZone))) {
+      ((!playerBats() && isAIShotColliderEnable) ||
+       (playerBats() && b->isInAccuracyZone && !timingMisses(b->shotAccuracyType)))) {
     if (playerBats()) isPlayWithNormalSpeed = false;
     enableShotCollider(currentState);
   }

@@ -151,10 +151,10 @@ int main(int argc, char** argv) {
       for (const DeliverySeen& d : driver.deliveries())
         std::cout << fmt::format(
             "    {} len {} bowler {} cursor ({:.1f},{:.1f}) pitched ({:.1f},{:.1f}) stumps y {:.1f} x {:.1f} "
-            "stroke {} hit {} speed {:.0f} carry {:.0f} far {:.0f} runs {}{}\n",
+            "stroke {} t{} hit {} speed {:.0f} carry {:.0f} far {:.0f} runs {}{}\n",
             d.playerBatting ? "P" : "C", d.length, d.bowlerType, d.cursorX, d.cursorZ, d.pitchedAt.x,
-            d.pitchedAt.z, d.heightAtStumps, d.lateralAtStumps, crease::enumName(d.stroke), d.hit, d.hitSpeed,
-            d.carry, d.farthest, d.runs, d.wicket ? " W" : "");
+            d.pitchedAt.z, d.heightAtStumps, d.lateralAtStumps, crease::enumName(d.stroke), d.timing, d.hit,
+            d.hitSpeed, d.carry, d.farthest, d.runs, d.wicket ? " W" : "");
     if (std::getenv("CREASE_FIGURES_SOUNDS"))
       for (const DeliverySeen& d : driver.deliveries()) {
         std::cout << fmt::format("    at {:.1f}: runs {}{}, pictures [{}]\n", d.startedAt, d.runs,

@@ -20,7 +20,7 @@ TEST(Determinism, AWholeMatchReplaysTheSameForItsSeedAndOtherwiseForAnother) {
   testing::HeadlessGame game;
   testing::MatchScript match(game, testing::MatchChoice{});
   ASSERT_TRUE(match.prepare());
-  const double end = match.matchStart() + 560;
+  const double end = match.matchStart() + 680;
   const std::string script = match.upTo(end) + at(end, "quit");
   nlohmann::json runs[2];
   for (auto& r : runs) {

@@ -86,7 +86,7 @@ TEST_P(WholeMatch, IsPlayedToTheResultAndThePointsTableWithTheScoreBoardsFigures
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, WholeMatch,
-                         ::testing::Values(Length{"ThreeOversEasy", "", "", 3, "easy", 560},
+                         ::testing::Values(Length{"ThreeOversEasy", "", "", 3, "easy", 680},
                                            Length{"FiveOversHard", "WC_BTN_OVERS_5_NORMAL",
                                                   "WC_BTN_OVERS_HARD_NORMAL", 5, "hard", 900}),
                          [](const auto& p) { return std::string(p.param.name); });

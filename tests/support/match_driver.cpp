@@ -250,7 +250,7 @@ void MatchDriver::inMatch() {
       if (inState > 20) tapButton("WC_BTN_SKIP_NORMAL");
       break;
     case S::SHOW_PITCH:
-      ballDecided_ = swiped_ = cursorPlaced_ = cursorConfirmed_ = false;
+      ballDecided_ = swiped_ = loftDecided_ = cursorPlaced_ = cursorConfirmed_ = false;
       runsTapped_ = 0;
       if (inState > 25 && inState % 20 == 0) tap({870, 515});  // tap to play
       break;
@@ -368,6 +368,11 @@ void MatchDriver::bat() {
   const BatsmanScript* striker = BatsmanScript::SharedInstance();
   const BallIndicatorScript* ind = BallIndicatorScript::SharedInstance();
   if (!b || !striker || !ind) return;
+  const InGamecontroller& m = *match();
+  if (!loftDecided_ && m.showLaftButton) {
+    loftDecided_ = true;
+    if (uniform(0, 1) < style_.loftShare && tapButton("WC_BTN_LOFT_NORMAL")) return;
+  }
   if (!ballDecided_ && b->useTranslate == 1) {
     ballDecided_ = true;
     // The line he reads, as seen from his own side (a left-hander's off side is +x).
@@ -507,6 +512,8 @@ void MatchDriver::watchBall() {
   }
   if (const BatsmanScript* s = BatsmanScript::SharedInstance(); s && isStroke(s->currentState))
     d.stroke = s->currentState;
+  if (d.stroke != B::NONE && b->shotAccuracyType != SHOT_ACCURACY::NONE)
+    d.timing = static_cast<int>(b->shotAccuracyType);
   photograph("2_flight", b->useTranslate == 1 && p.z > 0);
   if (b->isHitToBat && !wasHit_) {
     photograph("3_contact", true);

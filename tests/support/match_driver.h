@@ -29,9 +29,10 @@ namespace testing {
 struct PlayerStyle {
   // Batting: the swipe ends when the ball is this far along the pitch (z), with this spread.
   float swipeAtZ = 11;
-  float swipeSpread = 3.5f;
-  // Leaves this share of the balls alone.
+  float swipeSpread = 4.5f;
+  // Leaves this share of the balls alone, and lofts this share (the loft button before the ball is bowled).
   float leaveShare = 0.08f;
+  float loftShare = 0.15f;
   // Runs when a struck ball is this far from him and the nearest fielder this far from it; again while
   // the nearest fielder is this far from the ball; never more than this many.
   float runWhenBallBeyond = 30;
@@ -56,6 +57,7 @@ struct DeliverySeen {
   float heightAtStumps = -1;  // the ball's height as it passed the striker's stumps (z = 29.5), if it did
   float lateralAtStumps = 0;  // and its x there
   BATSMAN_STATES stroke = BATSMAN_STATES::NONE;  // the stroke played
+  int timing = -1;                               // its SHOT_ACCURACY
   bool hit = false;                              // the bat met the ball
   float hitSpeed = 0;                            // the ball's speed just after the stroke
   float carry = 0;                               // how far from the striker it first landed after the stroke
@@ -147,6 +149,7 @@ class MatchDriver {
   float swipeZ_ = 0;
   BATSMAN_STATES stroke_ = BATSMAN_STATES::NONE;
   bool swiped_ = false;
+  bool loftDecided_ = false;
   bool cursorPlaced_ = false, cursorConfirmed_ = false;
   Vec3 cursorAim_{0};
   float meterAim_ = 0;
