@@ -1,6 +1,6 @@
-// The 3D view's own target: a view that has not changed is shown again rather than drawn again, and
-// anything that changes what it shows is drawn; a render scale draws the view smaller and stretches
-// it over the screen while the GUI stays sharp.
+// The 3D view's own target: a view that has not changed is shown again rather than drawn again (and a
+// whole frame that has not changed is kept), and anything that changes what it shows is drawn; a render scale
+// draws the view smaller and stretches it over the screen while the GUI stays sharp.
 
 #include <functional>
 
@@ -71,6 +71,56 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     shoot();
     const auto again = shoot();
     EXPECT_TRUE(r.lastSceneReused()) << c.what;
+    EXPECT_EQ(after.rgb, again.rgb) << c.what;
+  }
+}
+
+// A frame whose view is shown again under the same GUI pass is kept as it stood; any change to the GUI
+// (or the view under it) is drawn, a picture freed and replaced by another of the same size included.
+TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  GuiDrawList gui;
+  auto picture = [](uint8_t red, uint8_t green) {
+    GuiDrawItem p;
+    p.kind = GuiDrawItem::Kind::Texture;
+    p.rect = {10, 10, 20, 20};
+    p.clip = {0, 0, 96, 64};
+    p.texture = Texture::fromPixels(1, 1, {red, green, 0, 255});
+    return p;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"the picture moves", [&] { gui.items[0].rect.x = 40; }},
+      {"the picture's tint",
+       [&] {
+         gui.items[0].color = {0.5f, 0.5f, 1, 1};
+       }},
+      {"another picture in its place", [&] { gui.items[0] = picture(0, 255); }},
+      {"a second picture", [&] { gui.items.push_back(picture(0, 0)); }},
+      {"the picture goes", [&] { gui.items.clear(); }},
+      {"the view under it changes",
+       [&] {
+         scene.find("Cube")->transform().setPosition({6, 1, 0});
+       }},
+  };
+  for (const auto& c : changes) {
+    scene.clear();
+    scene.buildFromJson(Json::parse(kStill), "still.json");
+    gui.items = {picture(255, 255)};
+    for (int i = 0; i < 3; ++i) shoot(gui);
+    const auto before = shoot(gui);
+    EXPECT_TRUE(r.lastFrameReused()) << c.what << ": a still frame is drawn again";
+    c.change();
+    const auto after = shoot(gui);
+    EXPECT_FALSE(r.lastFrameReused()) << c.what;
+    EXPECT_NE(before.rgb, after.rgb) << c.what << " shows";
+    for (int i = 0; i < 2; ++i) shoot(gui);
+    const auto again = shoot(gui);
+    EXPECT_TRUE(r.lastFrameReused()) << c.what;
     EXPECT_EQ(after.rgb, again.rgb) << c.what;
   }
 }

@@ -18,6 +18,10 @@ void GlesRenderer::beginFrame(Vec2 screenPixels) {
   frameStart_ = std::chrono::steady_clock::now();
   pixels_ = screenPixels;
   covered_ = false;
+  viewPending_ = false;
+  frameReused_ = false;
+  sceneRendered_ = false;
+  guiRendered_ = false;
   open_ = frame_.ensureSize(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
 }
 
@@ -41,6 +45,7 @@ void GlesRenderer::drawSceneInto(const FrameTarget& target) {
 void GlesRenderer::renderScene(Scene& scene) {
   sceneReused_ = false;
   if (!open_) return;
+  sceneRendered_ = true;
   const float s = scale_.current();
   const int w = std::max(1, static_cast<int>(std::lround(pixels_.x * s)));
   const int h = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
@@ -64,6 +69,7 @@ void GlesRenderer::renderScene(Scene& scene) {
     if (full) drawSceneInto(frame_);
     return;
   }
+  viewPending_ = true;  // shown when the GUI pass knows whether the frame changed at all
   if (!unchanged || !sceneCached_ || oldW != w || oldH != h) {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer());
     glViewport(0, 0, w, h);
@@ -76,6 +82,14 @@ void GlesRenderer::renderScene(Scene& scene) {
   } else {
     sceneReused_ = true;
   }
+  covered_ = true;  // every pixel of the frame, so it needs no clearing
+}
+
+void GlesRenderer::showView() {
+  if (!viewPending_) return;
+  viewPending_ = false;
+  const int w = sceneTarget_.width(), h = sceneTarget_.height();
+  const bool full = w == frame_.width() && h == frame_.height();
   // Same size: a plain copy. Smaller: stretched with filtering (a full-screen pass of its own, so a
   // render scale pays only where it saves much more than that).
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
@@ -83,20 +97,36 @@ void GlesRenderer::renderScene(Scene& scene) {
   glBlitFramebuffer(0, 0, w, h, 0, 0, frame_.width(), frame_.height(), GL_COLOR_BUFFER_BIT,
                     full ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
-  covered_ = true;  // every pixel of the frame, so it needed no clearing
   gl::checkError("3D view shown");
 }
 
 void GlesRenderer::renderGui(const GuiDrawList& list) {
   if (!open_) return;
+  guiRendered_ = true;
+  const bool guiSame = gui_.plan(list, pixels_);
+  // The frame holds the last one: the same view (shown again, or none) under the same GUI pass.
+  const bool viewSame = sceneRendered_ ? sceneReused_ : !lastHadScene_;
+  if (guiSame && viewSame && lastComposed_ && frame_.width() == lastFrameSize_.x &&
+      frame_.height() == lastFrameSize_.y) {
+    viewPending_ = false;
+    covered_ = true;
+    frameReused_ = true;
+    return;
+  }
+  showView();
   if (!covered_) clearFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
-  gui_.draw(list, pixels_);
+  gui_.draw();
 }
 
 void GlesRenderer::endFrame() {
   if (!open_) return;
+  showView();
   if (!covered_) clearFrame();
+  // Only a frame of a shown-again view (or none) under a GUI pass can be the next one's.
+  lastComposed_ = guiRendered_ && (!sceneRendered_ || sceneCached_);
+  lastHadScene_ = sceneRendered_;
+  lastFrameSize_ = {frame_.width(), frame_.height()};
   open_ = false;
   finishedOnce_ = true;
   pacer_.frameSubmitted();

@@ -4,7 +4,8 @@
 //
 // The 3D view goes through a target of its own when it is drawn below full resolution (the render
 // scale; the GUI stays sharp) or when it has not changed since the last frame: then the last picture
-// of it is shown again instead of being drawn again, as behind a menu.
+// of it is shown again instead of being drawn again, as behind a menu. A frame whose view is shown
+// again under exactly the last GUI pass is the last frame: nothing is drawn at all.
 
 #include <chrono>
 #include <memory>
@@ -40,12 +41,18 @@ class GlesRenderer final : public Renderer {
   const SceneRenderer::Stats& lastSceneStats() const { return scene_.lastStats(); }
   // Whether the last frame's 3D view was the picture of an earlier one, shown again.
   bool lastSceneReused() const { return sceneReused_; }
+  // Whether the last frame was the one before it, kept as it stood.
+  bool lastFrameReused() const { return frameReused_; }
+  // The next frame is drawn whole even when it is the last one (to measure what drawing it costs).
+  void redrawNextFrame() { lastComposed_ = false; }
   const GpuTextures::Stats& textureStats() const { return textures_.stats(); }
 
  private:
   // Clears the whole frame (colour, depth, stencil).
   void clearFrame();
   void drawSceneInto(const FrameTarget& target);
+  // Copies the view's own target into the frame, if this frame shows it and has not yet.
+  void showView();
 
   GpuTextures textures_;
   GuiBatch gui_;
@@ -58,7 +65,13 @@ class GlesRenderer final : public Renderer {
   static constexpr int kKeepViewTargetFrames = 120;
   int framesDrawnStraight_ = 0;
   bool sceneReused_ = false;
-  bool covered_ = false;  // every pixel of the frame being drawn has been written
+  bool covered_ = false;  // every pixel of the frame being drawn has been written (or is to be)
+  bool viewPending_ = false;
+  bool sceneRendered_ = false, guiRendered_ = false;  // in the frame being drawn
+  bool frameReused_ = false;
+  // The last finished frame: made only of a view shown from its own target (or none) and a GUI pass.
+  bool lastComposed_ = false, lastHadScene_ = false;
+  glm::ivec2 lastFrameSize_{0, 0};
   bool open_ = false;
   bool finishedOnce_ = false;
   Vec2 pixels_{0, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <spdlog/spdlog.h>
 
@@ -75,28 +76,72 @@ GuiBatch::~GuiBatch() {
   if (program_) glDeleteProgram(program_);
 }
 
-void GuiBatch::draw(const GuiDrawList& list, Vec2 targetPixels) {
+bool GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels) {
+  std::swap(vertices_, lastVertices_);
+  std::swap(batches_, lastBatches_);
+  lastTarget_ = target_;
+  vertices_.clear();
+  batches_.clear();
+  target_ = targetPixels;
+  // A GL name freed and given to another picture since the last plan could leave the same quads.
+  auto handedOut = [this] { return textures_.stats().uploads + textures_.stats().reuses; };
+  const uint64_t handedBefore = handedOut();
+  if (program_ && targetPixels.x > 0 && targetPixels.y > 0) {
+    glyphs_.trim();
+    for (const GuiDrawItem& item : list.items) {
+      if (item.kind == GuiDrawItem::Kind::Texture)
+        drawTexture(item);
+      else if (item.kind == GuiDrawItem::Kind::Text)
+        drawText(item);
+      // The other kinds mark widgets for tests and the test player; their looks are Texture items.
+    }
+  }
+  // New glyphs go into free room of an atlas page: quads drawn before read what they read before.
+  const uint64_t handed = handedOut();
+  const bool same =
+      handed == handedBefore && handedBefore == handedOut_ && target_ == lastTarget_ &&
+      batches_ == lastBatches_ && vertices_.size() == lastVertices_.size() &&
+      std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+  handedOut_ = handed;
+  return same;
+}
+
+void GuiBatch::draw() {
   drawCalls_ = 0;
-  if (!program_ || targetPixels.x <= 0 || targetPixels.y <= 0) return;
-  glyphs_.trim();
-  glViewport(0, 0, static_cast<GLsizei>(targetPixels.x), static_cast<GLsizei>(targetPixels.y));
+  if (!program_ || vertices_.empty()) return;
+  glViewport(0, 0, static_cast<GLsizei>(target_.x), static_cast<GLsizei>(target_.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
-  glUniform2f(uScreen_, targetPixels.x, targetPixels.y);
+  glUniform2f(uScreen_, target_.x, target_.y);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  for (const GuiDrawItem& item : list.items) {
-    if (item.kind == GuiDrawItem::Kind::Texture)
-      drawTexture(item);
-    else if (item.kind == GuiDrawItem::Kind::Text)
-      drawText(item);
-    // The other kinds mark widgets for tests and the test player; their looks are Texture items.
+  const size_t quads = vertices_.size() / 4;
+  if (quads * 6 > indexCapacity_) {
+    indexCapacity_ = std::max<size_t>(quads * 6, 6 * 1024);
+    std::vector<uint32_t> idx(indexCapacity_);
+    for (size_t i = 0; i < indexCapacity_ / 6; ++i) {
+      const auto base = static_cast<uint32_t>(i * 4);
+      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+      std::copy(pattern, pattern + 6, idx.begin() + static_cast<std::ptrdiff_t>(i * 6));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
   }
-  flush();
+  // The whole pass's vertices go up at once.
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  for (const Batch& b : batches_) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glUniform1i(uAlphaOnly_, b.alphaOnly ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(b.firstQuad * 6 * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   gl::checkError("gui pass");
@@ -198,11 +243,9 @@ void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Quad& q, const Rect
   const float x0 = std::max(q.rect.x, clip.x), y0 = std::max(q.rect.y, clip.y);
   const float x1 = std::min(q.rect.xMax(), clip.xMax()), y1 = std::min(q.rect.yMax(), clip.yMax());
   if (x1 <= x0 || y1 <= y0 || color.a <= 0) return;
-  if (texture != batchTexture_ || alphaOnly != batchAlphaOnly_) {
-    flush();
-    batchTexture_ = texture;
-    batchAlphaOnly_ = alphaOnly;
-  }
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().alphaOnly != alphaOnly)
+    batches_.push_back({texture, alphaOnly, vertices_.size() / 4, 0});
+  ++batches_.back().quads;
   auto u = [&](float x) { return q.u0 + (q.u1 - q.u0) * (x - q.rect.x) / q.rect.width; };
   auto v = [&](float y) { return q.v0 + (q.v1 - q.v0) * (y - q.rect.y) / q.rect.height; };
   const uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);
@@ -210,30 +253,6 @@ void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Quad& q, const Rect
   vertices_.push_back({x1, y0, u(x1), v(y0), r, g, b, a});
   vertices_.push_back({x1, y1, u(x1), v(y1), r, g, b, a});
   vertices_.push_back({x0, y1, u(x0), v(y1), r, g, b, a});
-}
-
-void GuiBatch::flush() {
-  if (vertices_.empty()) return;
-  const size_t quads = vertices_.size() / 4;
-  if (quads * 6 > indexCapacity_) {
-    indexCapacity_ = std::max<size_t>(quads * 6, 6 * 1024);
-    std::vector<uint32_t> idx(indexCapacity_);
-    for (size_t i = 0; i < indexCapacity_ / 6; ++i) {
-      const auto base = static_cast<uint32_t>(i * 4);
-      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(pattern, pattern + 6, idx.begin() + static_cast<std::ptrdiff_t>(i * 6));
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                 GL_STATIC_DRAW);
-  }
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glUniform1i(uAlphaOnly_, batchAlphaOnly_ ? 1 : 0);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
-  vertices_.clear();
 }
 
 }  // namespace crease

@@ -1,5 +1,7 @@
 #pragma once
 // Draws a GUI pass: textured quads (nine-slice when bordered) and text, clipped, batched per texture.
+// A pass is planned first (every vertex and which picture each batch reads) and drawn after, so a pass
+// that is exactly the last one can be told apart before anything is drawn.
 
 #include <vector>
 
@@ -16,8 +18,11 @@ class GuiBatch {
   GuiBatch(const GuiBatch&) = delete;
   GuiBatch& operator=(const GuiBatch&) = delete;
 
-  // Draws the list in its order over what the bound framebuffer holds (target pixels, origin top-left).
-  void draw(const GuiDrawList& list, Vec2 targetPixels);
+  // Plans the list's pass for a target of targetPixels (origin top-left), uploading the pictures it
+  // needs. True when it is exactly the last planned pass, over the same pictures.
+  bool plan(const GuiDrawList& list, Vec2 targetPixels);
+  // Draws the last plan in its order over what the bound framebuffer holds.
+  void draw();
   int lastDrawCalls() const { return drawCalls_; }
 
  private:
@@ -33,15 +38,22 @@ class GuiBatch {
   void drawTexture(const GuiDrawItem& item);
   void drawText(const GuiDrawItem& item);
   void addQuad(GLuint texture, bool alphaOnly, const Quad& q, const Rect& clip, const Color& color);
-  void flush();
+  // Quads in a row that read one picture the same way.
+  struct Batch {
+    GLuint texture = 0;
+    bool alphaOnly = false;
+    size_t firstQuad = 0, quads = 0;
+    bool operator==(const Batch&) const = default;
+  };
 
   GpuTextures& textures_;
   GlyphAtlases glyphs_;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLint uScreen_ = -1, uAlphaOnly_ = -1;
-  std::vector<Vertex> vertices_;
-  GLuint batchTexture_ = 0;
-  bool batchAlphaOnly_ = false;
+  std::vector<Vertex> vertices_, lastVertices_;
+  std::vector<Batch> batches_, lastBatches_;
+  Vec2 target_{0, 0}, lastTarget_{0, 0};
+  uint64_t handedOut_ = 0;  // GL names of pictures handed out by the end of the last plan
   int drawCalls_ = 0;
   size_t indexCapacity_ = 0;
 };
