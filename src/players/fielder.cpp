@@ -149,6 +149,7 @@ void Fielder::setCurrentStateTo(FIELDER_STATES state) {
 
 void Fielder::update() {
   if (GameStateHandler::currentState() != GAME_STATE::INGAME || !ball()) return;
+  claimLooseBall();
   switch (routine_) {
     case Bound::Idle:
       idle();
@@ -174,6 +175,10 @@ void Fielder::update() {
     case Bound::None:
       break;
   }
+}
+
+bool Fielder::onTheBall() const {
+  return gameObject().activeInHierarchy() && routine_ != Bound::Idle && routine_ != Bound::None;
 }
 
 // --- what he sees and holds

@@ -52,6 +52,8 @@ class Fielder : public Component {
   void spawnFielder();
   void setCurrentStateTo(FIELDER_STATES state);
   bool isBowlersDouble() const { return Bowler.named(); }
+  // He is going for the ball, waiting for it, taking it, throwing it or appealing.
+  bool onTheBall() const;
 
   FIELDER_STATES currentState = FIELDER_STATES::IDLE;
   Vec3 IdlePosition{0};
@@ -98,6 +100,11 @@ class Fielder : public Component {
   };
 
   // fielder_chase.cpp
+  // Once a frame, by whichever fielder runs first: a struck ball left slow in the field with no one on
+  // it (a chance put down where no chase had begun, a ball that died by the rope) goes to the nearest.
+  void claimLooseBall();
+  // The ball's roll carries it out to where he stands at the rope.
+  bool ballBeatsHimToTheRope() const;
   void idle();
   void moveTowardsBall();
   void waitForBallToComeclose();
@@ -150,6 +157,8 @@ class Fielder : public Component {
   bool dropped_ = false;    // he put it down: no second grab until it has touched the ground
   bool onTheRun_ = false;   // he was running when the take began
   Vec3 diveFrom_{0}, diveTo_{0};
+  static inline int64_t claimedInFrame_ = -1;
+  static inline float unclaimedFor_ = 0;  // seconds the ball has lain loose with no one on it
 };
 
 }  // namespace crease

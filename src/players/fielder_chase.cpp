@@ -27,7 +27,40 @@ constexpr float kDiveLunge = 3.4f;
 constexpr float kDiveSpeed = 15;
 // His quick steps across to a ball's line while he waits for it.
 constexpr float kSideStep = 8;
+// A loose ball no one has gone for this long is given to the nearest fielder.
+constexpr float kUnclaimedGrace = 1.5f;
 }  // namespace
+
+void Fielder::claimLooseBall() {
+  if (claimedInFrame_ == Time::frameCount()) return;
+  claimedInFrame_ = Time::frameCount();
+  const BallScript* b = ball();
+  InGamecontroller* m = match();
+  const BatsmanScript* striker = BatsmanScript::SharedInstance();
+  const bool loose = m && m->currentState == INGAME_STATES::READY_TO_PLAY && !funMode() &&
+                     (b->isHitToBat || b->isHitToBody) && !b->isBallInFielderHand &&
+                     !b->isBallThrownAtWeeketKeeper && !b->isBallAtWicketKeeper && !b->isHitToBoundaryLine &&
+                     !b->ishitToStump && !(striker && striker->isBatsManOut) && ballSpeed() <= ballMagnitude;
+  bool someoneOnIt = false;
+  if (loose)
+    for (const Fielder* f : m->Fielders) someoneOnIt = someoneOnIt || (f && f->onTheBall());
+  if (!loose || someoneOnIt) {
+    unclaimedFor_ = 0;
+    return;
+  }
+  unclaimedFor_ += Time::deltaTime();
+  if (unclaimedFor_ < kUnclaimedGrace) return;
+  unclaimedFor_ = 0;
+  MoveBowlerTowardBall = false;
+  fieldingActivated = true;
+  m->FielderIndexPrev = -1;  // the nearest is chosen afresh, even the one who last gave it up
+  m->ActivateNearFielder();
+}
+
+bool Fielder::ballBeatsHimToTheRope() const {
+  const Vec3 rollsTo = flat(ballPath().at(30));
+  return glm::length(rollsTo) + reach >= glm::length(flat(transform().position()));
+}
 
 void Fielder::idle() {
   const BallScript* b = ball();
@@ -227,8 +260,9 @@ void Fielder::onTriggerEnter(Collider& other) {
       (m && m->use_Power_VampireBatsMan))
     return;
   if (other.compareTag("StadiumBoundary")) {
-    // At the rope he gives up the chase; a ball already in his hands he still throws in.
-    if (routine_ == Bound::Move || routine_ == Bound::Wait) {
+    // At the rope he gives up a chase the ball wins; one that dies short of it he still goes for, and a
+    // ball already in his hands he throws in.
+    if ((routine_ == Bound::Move || routine_ == Bound::Wait) && ballBeatsHimToTheRope()) {
       setCurrentStateTo(F::IDLE);
       activate = false;
     }

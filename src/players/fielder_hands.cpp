@@ -159,9 +159,13 @@ void Fielder::catchedBowler() {
   if (!take_.arrived) {
     if (!guideIntoHands(take_)) return;
     if (!take_.held) {
-      // Put down: it pops out of his hands and he goes after it.
+      // Put down: it pops out of his hands and he goes after it, even where no chase had begun.
       letGo(0.15f, 7);
       activate = true;
+      if (isBowlersDouble())
+        MoveBowlerTowardBall = true;
+      else
+        fieldingActivated = true;
       setCurrentStateTo(F::IDLE);
       return;
     }

@@ -319,6 +319,39 @@ TEST_F(FieldingSide, AFielderCatchesWhatCarriesToHimPutsDownAHardChanceAndDivesF
   }
 }
 
+// Every struck ball ends in a fielder's hands: one put down before any chase had begun (in the square,
+// where the outfield does not go yet) and one lying still where no one went for it are fetched and
+// thrown in.
+TEST_F(FieldingSide, ALooseBallThatNoOneWentForIsFetchedAndThrownIn) {
+  struct Case {
+    std::string name;
+    std::function<void(FieldingSideFixture&)> leave;
+  } cases[] = {
+      {"put down, hard at the end of his reach, before a chase began",
+       [](FieldingSideFixture& t) {
+         sendAt(t, 3, {2.2f, 5, 0}, 70);
+       }},
+      {"lying still twenty in front of him",
+       [](FieldingSideFixture& t) {
+         t.ball->transform().setPosition({3, 0.14f, 20});
+         t.ball->body()->setKinematic(false);
+         t.ball->isBallGrounded = true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    scoreBefore(0, 0, 0);
+    match->Fielders = {fielder};
+    ball->isHitToBat = true;
+    fielder->StartFielder();
+    c.leave(*this);
+    play(6);
+    EXPECT_TRUE(ball->isBallThrownAtWeeketKeeper || ball->isBallAtWicketKeeper);
+    TearDown();
+  }
+}
+
 TEST(ShortOfGround, TheBatsmanNearerTheBrokenWicketIsOutIfHeHasNotMadeHisGround) {
   constexpr float kCrease = 25.9f;
   struct Case {
