@@ -69,6 +69,7 @@ void Effects::DisplayEffect(EFFECTS effect) {
     return;
   }
   routine_ = Bound::Picture;
+  commentaryAsked_ = false;
   const GameManager* gm = GameManager::SharedInstance();
   if (gm && gm->isFunMode && InGamecontroller::SharedInstance() && isFunRuns(effect))
     startRoutine(funRunsEnd());
@@ -101,6 +102,10 @@ void Effects::EffectsGUI() {
 }
 
 void Effects::requestCommentary() {
+  // An effect asks on its first pass only: a picture still up when the window closes does not ask again,
+  // nor does one shown within the window of the one before.
+  if (commentaryAsked_) return;
+  commentaryAsked_ = true;
   if (soundbreak) return;
   const int v = static_cast<int>(currentEffect);
   if (v < 0 || v >= 14 || !kPictures[v].line) return;

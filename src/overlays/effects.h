@@ -60,6 +60,7 @@ class Effects : public Component, public HasSharedInstance<Effects> {
   Routine showAfter(EFFECTS effect, float seconds);
   Routine funRunsEnd();
   Bound routine_ = Bound::None;
+  bool commentaryAsked_ = false;  // this effect has had its one chance of a line
 };
 
 class EffectHandler : public Component, public HasSharedInstance<EffectHandler> {

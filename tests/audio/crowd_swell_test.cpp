@@ -59,5 +59,35 @@ TEST_F(CrowdSwellTest, BoundariesAndWicketsLiftTheCrowdAndBringTheirLine) {
   }
 }
 
+// A boundary's picture stays up through the umpire's signal, longer than the commentary window: it gets
+// one line, not a second when the window closes; a picture shown inside the window of another gets none.
+TEST_F(CrowdSwellTest, AnEffectSpeaksOnceHoweverLongItShows) {
+  Effects* effects = scene->createObject("Overlays")->addComponent<Effects>();
+  comentarysounds* commentary = scene->createObject("Commentary")->addComponent<comentarysounds>();
+  const auto line = Resources::load<AudioClip>(kLine);
+  ASSERT_TRUE(line) << "the build's sounds are missing";
+  commentary->four = {line};
+  commentary->freehit = line;
+  frame();
+  auto showFor = [&](int passes) {
+    for (int i = 0; i < passes; ++i) {
+      Gui::beginPass(Vec2(960, 640));
+      effects->EffectsGUI();
+      Gui::endPass();
+      frame();
+    }
+  };
+  const int lines = started(kLine);
+  effects->DisplayEffect(EFFECTS::EFFECT_4_RUNS);
+  showFor(60 * 5);
+  EXPECT_EQ(started(kLine) - lines, 1) << "one line for the four, shown for 5 s";
+  effects->DisplayEffect(EFFECTS::NONE);
+  effects->DisplayEffect(EFFECTS::EFFECT_4_RUNS);
+  showFor(30);
+  effects->DisplayEffect(EFFECTS::EFFECT_FREE_HITS);
+  showFor(60 * 5);
+  EXPECT_EQ(started(kLine) - lines, 2) << "the free hit shown inside the four's window stays silent";
+}
+
 }  // namespace
 }  // namespace crease
