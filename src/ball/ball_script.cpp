@@ -392,11 +392,17 @@ void BallScript::setShortPercentForNormalMode() {
   static constexpr Range kPlayer[3] = {{40, 50}, {35, 45}, {30, 40}};
   static constexpr Range kPlayerLoft[3] = {{40, 60}, {40, 55}, {40, 50}};
   static constexpr Range kComputer[3] = {{30, 40}, {35, 45}, {40, 50}};
+  // The computer hits its lofted strokes as hard as the player his, and harder on harder sides: else it
+  // never clears the rope.
+  static constexpr Range kComputerLoft[3] = {{35, 50}, {40, 55}, {45, 60}};
   const int d = prefs().getInt(std::string(match_keys::DifficultyIndex));
   if (d < 0 || d > 2) return;  // the previous power stays in force
   const InGamecontroller* m = match();
   const bool playerBats = m && m->isPlayerBatting;
-  const Range r = !playerBats ? kComputer[d] : (m->isLaftShot ? kPlayerLoft[d] : kPlayer[d]);
+  const BatsmanScript* striker = BatsmanScript::SharedInstance();
+  const bool computerLofts = !playerBats && striker && striker->shotDirection.y > kLoftedClimb;
+  const Range r = !playerBats ? (computerLofts ? kComputerLoft[d] : kComputer[d])
+                              : (m->isLaftShot ? kPlayerLoft[d] : kPlayer[d]);
   shotPowerPercent = static_cast<float>(Random::range(r.low, r.high));
 }
 

@@ -39,6 +39,8 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
   // A stroke or a fire ball pushes the ball over one physics step of this length: the strokes' power
   // figures are tuned for it, whatever the engine's own step.
   static constexpr float kPushStep = 0.02f;
+  // A stroke whose direction climbs more than this (the sine of 4 degrees) was lofted.
+  static constexpr float kLoftedClimb = 0.07f;
 
   // --- operations ---
   GameObject& getBallTransform() { return gameObject(); }

@@ -74,15 +74,20 @@ StrokeContact strokeContact(SHOT_ACCURACY timing, float acrossBat, const Vec3& a
   return k;
 }
 
-SHOT_ACCURACY computerTiming(int difficulty) {
-  // Shares of early, good early, perfect, good late and late strokes.
-  static constexpr int kShares[3][5] = {{20, 18, 25, 17, 20}, {15, 20, 30, 20, 15}, {12, 19, 38, 19, 12}};
+SHOT_ACCURACY computerTiming(int difficulty, int length) {
+  // Shares in a hundred of early, good early, perfect, good late and late strokes; the rest miss.
+  static constexpr int kShares[3][5] = {{22, 18, 20, 18, 22}, {18, 20, 24, 20, 18}, {14, 20, 32, 20, 14}};
+  // Strokes in a hundred, by length from the yorker, that are too late to meet the ball at all.
+  static constexpr int kBeaten[5] = {14, 5, 2, 2, 0};
   static constexpr A kTimings[5] = {A::EARLY, A::GOOD_LEFT, A::PERFECT, A::GOOD_RIGHT, A::LATE};
-  const int* shares = kShares[std::clamp(difficulty, 0, 2)];
+  const int d = std::clamp(difficulty, 0, 2);
+  const int beaten = kBeaten[std::clamp(length, 0, 4)] * (3 - d) / 3;
   int draw = Random::range(0, 100);
+  if (draw < beaten) return A::VERY_LATE;
+  draw = Random::range(0, 100);
   for (int i = 0; i < 5; ++i) {
-    if (draw < shares[i]) return kTimings[i];
-    draw -= shares[i];
+    if (draw < kShares[d][i]) return kTimings[i];
+    draw -= kShares[d][i];
   }
   return A::PERFECT;
 }

@@ -23,7 +23,9 @@ bool timingMisses(SHOT_ACCURACY timing);
 // right-hander, +1 for a left-hander), where an edge goes when the stroke gives no side of its own.
 StrokeContact strokeContact(SHOT_ACCURACY timing, float acrossBat, const Vec3& aimed, float offSide);
 
-// The computer batsman's timing by difficulty (0 to 2): harder sides time more strokes well.
-SHOT_ACCURACY computerTiming(int difficulty);
+// The computer batsman's timing by difficulty (0 to 2) and the delivery's length (`BALL_LENGTH_TYPES`):
+// harder sides time more strokes well, and the fuller the ball the more often it beats the bat (a yorker
+// is the hardest to time).
+SHOT_ACCURACY computerTiming(int difficulty, int length);
 
 }  // namespace crease

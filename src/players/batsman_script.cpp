@@ -286,7 +286,9 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
     if (!playerBats()) {
       setAIAccuracyMode();
       // The computer's stroke begins as the ball comes into reach; how well it is timed is its own draw.
-      b->shotAccuracyType = computerTiming(prefs().getInt("DifficultyIndex"));
+      const BallIndicatorScript* ind = BallIndicatorScript::SharedInstance();
+      b->shotAccuracyType =
+          computerTiming(prefs().getInt("DifficultyIndex"), ind ? static_cast<int>(ind->ballLenghtType) : 2);
     }
     setShotSpeed = true;
     startPoint = b->transform().position();
@@ -302,9 +304,8 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
     disableAllShotColliders();
     return;
   }
-  if (routine_ != Bound::Idle && b &&
-      ((!playerBats() && isAIShotColliderEnable) ||
-       (playerBats() && b->isInAccuracyZone && !timingMisses(b->shotAccuracyType)))) {
+  if (routine_ != Bound::Idle && b && !timingMisses(b->shotAccuracyType) &&
+      ((!playerBats() && isAIShotColliderEnable) || (playerBats() && b->isInAccuracyZone))) {
     if (playerBats()) isPlayWithNormalSpeed = false;
     enableShotCollider(currentState);
   }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
+#include "ball/ball_indicator_script.h"
 #include "ball/stroke_contact.h"
 #include "platform/random.h"
 
@@ -100,23 +100,41 @@ TEST(StrokeContact, OnlyStrokesFarTooEarlyOrFarTooLateMiss) {
     EXPECT_EQ(timingMisses(t), t == A::VERY_EARLY || t == A::VERY_LATE) << enumName(t);
 }
 
-TEST(StrokeContact, TheComputerTimesBetterOnHarderDifficultiesAndNeverMissesByTiming) {
-  std::map<int, int> perfect;
-  for (int d : {-1, 0, 1, 2, 3}) {
+TEST(StrokeContact, TheComputerTimesBetterOnHarderDifficultiesAndIsBeatenMostOftenByTheYorker) {
+  using L = BALL_LENGTH_TYPES;
+  constexpr int kDraws = 3000;
+  struct Count {
+    int perfect = 0, beaten = 0;
+  };
+  auto count = [](int difficulty, L length) {
     Random::seed(9);
-    for (int i = 0; i < 2000; ++i) {
-      const A t = computerTiming(d);
-      EXPECT_FALSE(timingMisses(t));
+    Count c;
+    for (int i = 0; i < kDraws; ++i) {
+      const A t = computerTiming(difficulty, static_cast<int>(length));
       EXPECT_NE(t, A::NONE);
-      if (t == A::PERFECT) ++perfect[d];
+      EXPECT_NE(t, A::VERY_EARLY);
+      c.perfect += t == A::PERFECT;
+      c.beaten += t == A::VERY_LATE;
     }
-  }
-  EXPECT_NEAR(perfect[0] / 2000.0, 0.25, 0.03);
-  EXPECT_NEAR(perfect[2] / 2000.0, 0.38, 0.03);
-  EXPECT_LT(perfect[0], perfect[1]);
-  EXPECT_LT(perfect[1], perfect[2]);
-  EXPECT_EQ(perfect[-1], perfect[0]) << "a stored difficulty out of range counts as the nearest";
-  EXPECT_EQ(perfect[3], perfect[2]);
+    return c;
+  };
+  const Count easyGood = count(0, L::GOOD_LENGTH), hardGood = count(2, L::GOOD_LENGTH);
+  EXPECT_NEAR(easyGood.perfect / double(kDraws), 0.20 * 0.98, 0.03);
+  EXPECT_NEAR(hardGood.perfect / double(kDraws), 0.32, 0.03);
+  EXPECT_LT(easyGood.perfect, count(1, L::GOOD_LENGTH).perfect);
+  EXPECT_EQ(hardGood.beaten, 0);
+  // Beaten by length, easy to hard: the yorker most, the bouncer never.
+  EXPECT_NEAR(count(0, L::YORKER).beaten / double(kDraws), 0.14, 0.02);
+  EXPECT_NEAR(count(2, L::YORKER).beaten / double(kDraws), 0.04, 0.015);
+  EXPECT_GT(count(0, L::YORKER).beaten, count(0, L::FULL_PITCHED).beaten);
+  EXPECT_EQ(count(0, L::BOUNCER).beaten, 0);
+  // A stored difficulty or a length out of range counts as the nearest.
+  EXPECT_EQ(count(-1, L::GOOD_LENGTH).perfect, easyGood.perfect);
+  EXPECT_EQ(count(3, L::GOOD_LENGTH).perfect, hardGood.perfect);
+  Random::seed(9);
+  const A outOfRange = computerTiming(0, 7);
+  Random::seed(9);
+  EXPECT_EQ(outOfRange, computerTiming(0, static_cast<int>(L::BOUNCER)));
 }
 
 }  // namespace

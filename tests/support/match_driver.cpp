@@ -105,7 +105,16 @@ std::string MatchDriver::describe() const {
                      b->isBallInFielderHand ? " in-hand" : "", b->isBallThrownAtWeeketKeeper ? " thrown" : "",
                      b->isBallAtWicketKeeper ? " keeper" : "", b->ishitToStump ? " stumps" : "",
                      b->isHitToBoundaryLine ? " boundary" : "");
+    s += fmt::format("; fielding {}, bowler chasing {}, bowler made a fielder {}", Fielder::fieldingActivated,
+                     Fielder::MoveBowlerTowardBall, b->isActivateBowlerAsFielder);
   }
+  if (m)
+    for (const Fielder* f : m->Fielders)
+      if (f && f->gameObject().activeInHierarchy()) {
+        const Vec3 at = f->transform().position();
+        s += fmt::format("; {}{} {} at ({:.0f}, {:.0f})", f->gameObject().name(),
+                         f->isBowlersDouble() ? " (bowler)" : "", enumName(f->currentState), at.x, at.z);
+      }
   if (const BatsmanScript* bat = BatsmanScript::SharedInstance())
     s += fmt::format("; striker {} at z {:.1f}{}", enumName(bat->currentState), bat->transform().position().z,
                      bat->insideCrease ? " in" : " out");

@@ -441,7 +441,7 @@ def keep_off_trail_layer(o):
 # first second); on the grass the turn of a rolling ball is damped by 0.45 a second, which with the air
 # slows a ball along the ground by about 0.33 a second, so a drive struck at 35 m/s runs to a 65 m boundary
 # and one struck at 25 m/s stops short. The ball keeps about half its upward speed when it lands.
-BALL_BODY = {"mass": 0.16, "drag": 0.2, "angularDrag": 0.7}
+BALL_BODY = {"mass": 0.16, "drag": 0.2, "angularDrag": 0.85}
 PHYSIC_MATERIALS = {
     "Ball": {"bounciness": 0.5, "dynamicFriction": 0.45, "staticFriction": 0.5},
     "Outfield": {"bounciness": 0.42, "dynamicFriction": 0.55, "staticFriction": 0.6},
