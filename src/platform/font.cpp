@@ -21,7 +21,9 @@ std::shared_ptr<Font> Font::loadFile(const std::filesystem::path& file) {
 
 Font::~Font() = default;
 
-static float emScale(const stbtt_fontinfo* info, float size) { return stbtt_ScaleForMappingEmToPixels(info, size); }
+static float emScale(const stbtt_fontinfo* info, float size) {
+  return stbtt_ScaleForMappingEmToPixels(info, size);
+}
 
 float Font::ascent(float size) const {
   int a, d, g;
@@ -42,14 +44,19 @@ float Font::lineHeight(float size) const {
 }
 
 float Font::advance(uint32_t cp, float size) const {
-  int adv, lsb;
-  stbtt_GetCodepointHMetrics(info_.get(), static_cast<int>(cp), &adv, &lsb);
-  return static_cast<float>(adv) * emScale(info_.get(), size);
+  auto [at, added] = advances_.try_emplace(cp, 0);
+  if (added) {
+    int lsb;
+    stbtt_GetCodepointHMetrics(info_.get(), static_cast<int>(cp), &at->second, &lsb);
+  }
+  return static_cast<float>(at->second) * emScale(info_.get(), size);
 }
 
 float Font::kerning(uint32_t a, uint32_t b, float size) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(a), static_cast<int>(b))) *
-         emScale(info_.get(), size);
+  auto [at, added] = kernings_.try_emplace(uint64_t{a} << 32 | b, 0);
+  if (added)
+    at->second = stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(a), static_cast<int>(b));
+  return static_cast<float>(at->second) * emScale(info_.get(), size);
 }
 
 std::vector<uint32_t> Font::decodeUtf8(std::string_view s) {
@@ -70,7 +77,8 @@ std::vector<uint32_t> Font::decodeUtf8(std::string_view s) {
       len = 3;
     } else if ((c >> 3) == 0x1E && i + 3 < s.size()) {
       cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
-           ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
+           ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) |
+           (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
       len = 4;
     }
     out.push_back(cp);
@@ -118,7 +126,8 @@ std::vector<Font::Line> Font::layout(std::string_view text, float size, float wr
   size_t start = 0;
   while (true) {
     const size_t nl = text.find('\n', start);
-    const std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    const std::string_view para =
+        text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (wrapWidth <= 0) {
       push(std::string(para));
     } else {
@@ -127,7 +136,8 @@ std::vector<Font::Line> Font::layout(std::string_view text, float size, float wr
       size_t p = 0;
       while (true) {
         const size_t sp = para.find(' ', p);
-        const std::string_view word = para.substr(p, sp == std::string_view::npos ? std::string_view::npos : sp - p);
+        const std::string_view word =
+            para.substr(p, sp == std::string_view::npos ? std::string_view::npos : sp - p);
         std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
         if (measure(candidate, size) <= wrapWidth) {
           current = std::move(candidate);
@@ -168,7 +178,8 @@ Font::GlyphBitmap Font::rasterize(uint32_t cp, float size) const {
     return g;
   }
   g.alpha.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
-  stbtt_MakeCodepointBitmap(info_.get(), g.alpha.data(), g.width, g.height, g.width, s, s, static_cast<int>(cp));
+  stbtt_MakeCodepointBitmap(info_.get(), g.alpha.data(), g.width, g.height, g.width, s, s,
+                            static_cast<int>(cp));
   return g;
 }
 

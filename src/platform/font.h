@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/resources.h"
@@ -47,6 +48,10 @@ class Font : public Resource {
  private:
   std::vector<unsigned char> bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  // The font's own units (before the size's scale), looked up once: every GUI pass measures its texts
+  // again, and the font file's kerning table is slow to search.
+  mutable std::unordered_map<uint32_t, int> advances_;
+  mutable std::unordered_map<uint64_t, int> kernings_;
 };
 
 }  // namespace crease
