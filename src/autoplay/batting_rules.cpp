@@ -99,15 +99,19 @@ bool runCalls(Turn& t) {
   // How far the ball is from the nearer set of stumps: a throw from there runs a batsman out.
   const float fromStumps =
       std::min(groundDistance(*ball, Vec3(0, 0, kStumpsZ)), groundDistance(*ball, Vec3(0, 0, -kStumpsZ)));
+  // A ball coming in quickly has been thrown (a throw in the air is far from every fielder).
+  const bool thrownIn = b.lastFromStumps >= 0 && b.lastFromStumps - fromStumps > 0.25f * 15;
+  b.lastFromStumps = fromStumps;
   if (take) {
-    // The first run once the ball is well away and no fielder is on it; more only while it is deep and
-    // still loose. Now and then a risky one.
+    // The first run once the ball is well away and no fielder is close to it; another only while the
+    // ball is deep, still loose and not on its way back. Now and then a risky one.
     const bool first = b.runsCalled == 0;
-    const bool safe = first ? fromStumps > 25 && nearest > 6 : fromStumps > 50 && nearest > 14;
+    const bool safe = first ? fromStumps > 40 && nearest > 16 : fromStumps > 60 && nearest > 30 && !thrownIn;
     if (safe || t.style.chance(0.01)) {
       ++b.runsCalled;
       ++t.memory.runsTaken;
       b.refused = false;
+      b.lastCallAt = t.now;
       t.tap(*take);
     } else if (!b.refused) {
       b.refused = true;
@@ -115,8 +119,10 @@ bool runCalls(Turn& t) {
     }
     return true;
   }
-  // Running: turn back when a fielder has the ball close in, or now and then out of nerves.
-  if ((nearest < 2.5f && fromStumps < 35 && t.style.chance(0.5)) || t.style.chance(0.01)) {
+  // Running: back when a fielder has the ball before the batsmen are a third of the way (about 0.8 s
+  // of a run), mostly; now and then out of nerves.
+  const bool pickedUpEarly = nearest < 2.5f && t.now - b.lastCallAt < 0.8;
+  if ((pickedUpEarly && t.style.chance(0.8)) || t.style.chance(0.002)) {
     ++t.memory.runsCancelled;
     t.tap(*turnBack);
   }

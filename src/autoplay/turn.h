@@ -37,7 +37,9 @@ struct BallMemory {
   // Running.
   double nextRunLook = 0;
   int runsCalled = 0;
-  bool refused = false;  // the offered run has been turned down (counted once)
+  double lastCallAt = -1;
+  float lastFromStumps = -1;  // the ball's distance from the nearer stumps at the last look
+  bool refused = false;       // the offered run has been turned down (counted once)
 };
 
 struct Memory {
