@@ -34,12 +34,10 @@ float triangle(float t, float period) {
   return phase <= 1 ? phase : 2 - phase;
 }
 
-// The pointer, in the 960 by 640 layout.
+// The pointer, in the 960 by 640 layout (as the head-up display is drawn on a screen of any shape).
 Vec2 pointerVirtual() {
   const Vec2 p = Input::mousePosition();
-  return {p.x * ui::kVirtualWidth / static_cast<float>(Screen::width()),
-          (static_cast<float>(Screen::height()) - p.y) * ui::kVirtualHeight /
-              static_cast<float>(Screen::height())};
+  return ui::layout().toLayout({p.x, static_cast<float>(Screen::height()) - p.y});
 }
 
 // The head-up display's buttons: a press on them is never the tap that confirms the cursor.

@@ -17,6 +17,7 @@
 #include "shell/game_manager.h"
 #include "shell/game_state_handler.h"
 #include "shell/prefs.h"
+#include "ui/ui.h"
 
 namespace crease {
 
@@ -74,7 +75,8 @@ BATSMAN_STATES SwipeControl::GetSwipeType(const Touch& t) {
   const float d = glm::length(delta);
   const GameManager* gm = GameManager::SharedInstance();
   const bool buttons = gm && (gm->isButtonMode || gm->isFunMode);
-  if (playerBats() && d <= swipeDeadZone) {
+  // The dead zone is in the layout's units: the same gesture is a tap or a swipe at every screen size.
+  if (playerBats() && d <= swipeDeadZone * ui::layout().scale) {
     const Vec2 centre(static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2));
     touchStartPos = centre;
     if (!buttons) delta = touchEndPos - centre;  // a tap plays towards where it points from the centre

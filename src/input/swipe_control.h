@@ -27,7 +27,7 @@ CREASE_ENUM(LAFT_POWER, CREASE_LAFT_POWER)
 // Owned by the striker. Positions are touch positions in pixels from the bottom-left.
 class SwipeControl {
  public:
-  static constexpr float kSwipeDeadZone = 10;
+  static constexpr float kSwipeDeadZone = 10;  // layout units (pixels at 960 by 640)
   static constexpr int kShotAngleConstant = 32;
 
   explicit SwipeControl(bool multiTouchSupport);

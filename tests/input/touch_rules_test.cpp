@@ -89,6 +89,19 @@ TEST_F(TouchRules, ASwipeIsItsStrokeATapPointsFromTheMiddleAndTwoFingersAreNone)
   EXPECT_EQ(swipeNow({line({480, 420}, {480, 220}), line({200, 300}, {200, 310})}), B::BYE_AREA);
 }
 
+// A gesture is the same stroke at every screen size: the dead zone that tells a tap from a swipe is in the
+// layout's units, so a short move that is a tap at 960 by 640 is not a swipe on a screen of twice the pixels.
+TEST_F(TouchRules, AGestureIsTheSameStrokeAtEveryScreenSize) {
+  startAtTheCrease(true);
+  for (const Vec2 size : {Vec2(960, 640), Vec2(1920, 1280), Vec2(1920, 1080), Vec2(2400, 1080)}) {
+    Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    EXPECT_EQ(swipeNow({line({480, 420}, {480, 220})}), B::BYE_AREA) << size.x << "x" << size.y;
+    // Eight units to the right, down and left of the middle: a tap that points from the middle.
+    EXPECT_EQ(swipeNow({line({303, 414}, {311, 414})}), B::OFF_DRIVE) << size.x << "x" << size.y;
+  }
+  Screen::setSize(960, 640);
+}
+
 // The confirming tap: a quick tap on the ground while bowling confirms the cursor, a long press does not;
 // of two fingers on the ground the last to latch is the one whose tap counts.
 TEST_F(TouchRules, OnlyAQuickTapOfTheLatchedFingerConfirmsTheCursor) {
