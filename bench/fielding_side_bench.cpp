@@ -18,6 +18,7 @@
 #include "match/in_game_controller.h"
 #include "platform/engine.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/time.h"
 #include "players/fielder.h"
 #include "players/umpire.h"
 #include "players/wicket_keeper.h"
@@ -82,6 +83,7 @@ class MatchScene {
     keeper_->runFlag = true;
   }
   void frameOfTheFieldingSide() {
+    Time::beginFrame(1 / 60.0f);  // a new frame: the field is directed once in it
     for (Fielder* f : fielders_) f->update();
     keeper_->update();
   }

@@ -34,6 +34,7 @@ void Fielder::configure(const nlohmann::json& f) {
   catchHeight = data::getFloat(f, "catchHeight", catchHeight);
   underArmWithin = data::getFloat(f, "underArmWithin", underArmWithin);
   farThrowFrom = data::getFloat(f, "farThrowFrom", farThrowFrom);
+  ropeAt = data::getFloat(f, "ropeAt", ropeAt);
 }
 
 void Fielder::awake() {
@@ -72,7 +73,7 @@ void Fielder::spawnFielder() {
     gameObject().setActive(false);
   }
   showHandBall(false);
-  gathered_ = diveCatch_ = funDive_ = dropped_ = released_ = false;
+  gathered_ = diveCatch_ = funDive_ = dropped_ = released_ = cuttingOff_ = false;
   take_ = Take{};
   if (const BatsmanScript* striker = BatsmanScript::SharedInstance())
     faceLevel(striker->transform().position());
@@ -149,7 +150,7 @@ void Fielder::setCurrentStateTo(FIELDER_STATES state) {
 
 void Fielder::update() {
   if (GameStateHandler::currentState() != GAME_STATE::INGAME || !ball()) return;
-  claimLooseBall();
+  directTheField();
   switch (routine_) {
     case Bound::Idle:
       idle();

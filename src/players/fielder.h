@@ -9,6 +9,8 @@
 // fielder.cpp holds the states and the frame's dispatch, fielder_chase.cpp the chase, the wait, the dives
 // and the contacts, fielder_hands.cpp the catch, the appeal and the throw.
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/enum_table.h"
 #include "platform/math.h"
@@ -82,6 +84,7 @@ class Fielder : public Component {
   float catchHeight = 8.5;    // his hands stretched up with a jump
   float underArmWithin = 40;  // the keeper is this near: an under-arm flick
   float farThrowFrom = 120;   // this far or more: the long over-arm throw
+  float ropeAt = 190;         // the boundary's distance from the middle
 
   void configure(const nlohmann::json& fields) override;
   void awake() override;
@@ -100,9 +103,19 @@ class Fielder : public Component {
   };
 
   // fielder_chase.cpp
-  // Once a frame, by whichever fielder runs first: a struck ball left slow in the field with no one on
-  // it (a chance put down where no chase had begun, a ball that died by the rope) goes to the nearest.
+  // Once a frame, by whichever fielder runs first: the field goes for a struck ball (directTheChase) and
+  // a ball left loose with no one on it goes to the nearest (claimLooseBall).
+  void directTheField();
+  // Those who can be in the ball's way soonest (and the next within a moment, backing up) go to cut it off.
+  void directTheChase();
+  // A struck ball left slow in the field with no one on it (a chance put down where no chase had begun, a
+  // ball that died by the rope) goes to the nearest.
   void claimLooseBall();
+  // How far he runs in `seconds` from a standing start.
+  float runsIn(float seconds) const;
+  // The soonest moment (kNever if none) he can have his hands where the ball will be on its path (read
+  // in steps up to the rope) within his catching height, and that point on the ground.
+  float cutOff(const std::vector<Vec3>& path, Vec3* where) const;
   // The ball's roll carries it out to where he stands at the rope.
   bool ballBeatsHimToTheRope() const;
   void idle();
@@ -151,11 +164,14 @@ class Fielder : public Component {
   Appeal appealOutcome_ = Appeal::NotOut;
   Take take_;
   bool released_ = false;
-  bool gathered_ = false;   // the ball is in his hands in a throw or a dive
-  bool diveCatch_ = false;  // the dive is for a catch
-  bool funDive_ = false;    // a fun-mode dive: the ball was his at the contact
-  bool dropped_ = false;    // he put it down: no second grab until it has touched the ground
-  bool onTheRun_ = false;   // he was running when the take began
+  bool gathered_ = false;    // the ball is in his hands in a throw or a dive
+  bool diveCatch_ = false;   // the dive is for a catch
+  bool funDive_ = false;     // a fun-mode dive: the ball was his at the contact
+  bool dropped_ = false;     // he put it down: no second grab until it has touched the ground
+  bool onTheRun_ = false;    // he was running when the take began
+  bool cuttingOff_ = false;  // he is one of those sent to cut the ball off
+  Vec3 cutOffAt_{0};         // where he meets it
+  float cutOffIn_ = 0;       // and how soon
   Vec3 diveFrom_{0}, diveTo_{0};
   static inline int64_t claimedInFrame_ = -1;
   static inline float unclaimedFor_ = 0;  // seconds the ball has lain loose with no one on it

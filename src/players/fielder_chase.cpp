@@ -2,6 +2,7 @@
 // dives at a ball out of his standing reach, and the contacts of his trigger.
 
 #include <cmath>
+#include <vector>
 
 #include "platform/anim/animation.h"
 #include "platform/physics/collider.h"
@@ -29,11 +30,72 @@ constexpr float kDiveSpeed = 15;
 constexpr float kSideStep = 8;
 // A loose ball no one has gone for this long is given to the nearest fielder.
 constexpr float kUnclaimedGrace = 1.5f;
+// Who else goes to cut a ball off: those who get there this much later than the first, backing up.
+constexpr float kBackingUp = 0.5f;
+// How far ahead the chase reads the ball's path, and in what steps.
+constexpr float kLookAhead = 5, kLookStep = 0.05f;
 }  // namespace
 
-void Fielder::claimLooseBall() {
+void Fielder::directTheField() {
   if (claimedInFrame_ == Time::frameCount()) return;
   claimedInFrame_ = Time::frameCount();
+  directTheChase();
+  claimLooseBall();
+}
+
+float Fielder::runsIn(float seconds) const {
+  const float building = acceleration > 0 ? std::max(0.0f, chaseSpeed - startSpeed) / acceleration : 0;
+  const float t = std::min(seconds, building);
+  return startSpeed * t + 0.5f * acceleration * t * t + chaseSpeed * std::max(0.0f, seconds - building);
+}
+
+float Fielder::cutOff(const std::vector<Vec3>& path, Vec3* where) const {
+  const Vec3 here = flat(transform().position());
+  for (size_t i = 0; i < path.size(); ++i) {
+    const Vec3& at = path[i];
+    const float t = kLookStep * static_cast<float>(i + 1);
+    if (at.y <= catchHeight && glm::length(flat(at) - here) <= runsIn(t) + reach) {
+      *where = flat(at);
+      return t;
+    }
+  }
+  return BallPath::kNever;
+}
+
+void Fielder::directTheChase() {
+  const BallScript* b = ball();
+  const InGamecontroller* m = match();
+  const bool free = m && fieldingActivated && !MoveBowlerTowardBall && !funMode() &&
+                    !b->isBallInFielderHand && !b->isBallThrownAtWeeketKeeper && !b->isBallAtWicketKeeper &&
+                    !b->isHitToBoundaryLine && ballSpeed() > ballMagnitude;
+  if (!free) {
+    if (m)
+      for (Fielder* f : m->Fielders)
+        if (f) f->cuttingOff_ = false;
+    return;
+  }
+  // The ball's path, step by step, up to the rope: read once for the whole field.
+  static std::vector<Vec3> path;
+  path.clear();
+  const BallPath flight = ballPath();
+  for (float t = kLookStep; t <= kLookAhead; t += kLookStep) {
+    const Vec3 at = flight.at(t);
+    if (glm::length(flat(at)) >= ropeAt) break;
+    path.push_back(at);
+  }
+  float first = BallPath::kNever;
+  for (Fielder* f : m->Fielders)
+    if (f && !f->isBowlersDouble() && f->gameObject().activeInHierarchy()) {
+      f->cutOffIn_ = f->cutOff(path, &f->cutOffAt_);
+      first = std::min(first, f->cutOffIn_);
+    }
+  for (Fielder* f : m->Fielders)
+    if (f)
+      f->cuttingOff_ = !f->isBowlersDouble() && f->gameObject().activeInHierarchy() &&
+                       f->cutOffIn_ != BallPath::kNever && f->cutOffIn_ <= first + kBackingUp;
+}
+
+void Fielder::claimLooseBall() {
   const BallScript* b = ball();
   InGamecontroller* m = match();
   const BatsmanScript* striker = BatsmanScript::SharedInstance();
@@ -83,8 +145,8 @@ void Fielder::idle() {
     if (glm::length(line) > 1e-4f && glm::length(facing) > 1e-4f)
       inPath = glm::degrees(std::acos(
                    std::clamp(glm::dot(glm::normalize(line), glm::normalize(facing)), -1.0f, 1.0f))) < 22;
-    if (inPath || activate) {
-      activate = true;
+    if (inPath || activate || cuttingOff_) {
+      activate = activate || inPath;
       setCurrentStateTo(F::MOVE_TOWARDS_BALL);
     }
   } else if (MoveBowlerTowardBall && isBowlersDouble()) {
@@ -94,6 +156,11 @@ void Fielder::idle() {
 
 Vec3 Fielder::interceptionPoint() {
   const Vec3 at = ballPosition();
+  if (cuttingOff_) {
+    refreshRelativePosition();
+    if (GameObject* near = NearPointToBall.get(*this)) near->transform().setPosition(cutOffAt_);
+    return cutOffAt_;
+  }
   const GameObject* swipe = Swipe.get(*this);
   Vec3 d = flat(at - (swipe ? swipe->transform().position() : Vec3(0)));
   if (glm::length(d) > 1e-4f) d = glm::normalize(d);
@@ -117,8 +184,9 @@ void Fielder::moveTowardsBall() {
     setCurrentStateTo(F::IDLE);
     return;
   }
-  const bool chase = isBowlersDouble() ? (MoveBowlerTowardBall && !fieldingActivated)
-                                       : (!MoveBowlerTowardBall && activate && fieldingActivated);
+  const bool chase = isBowlersDouble()
+                         ? (MoveBowlerTowardBall && !fieldingActivated)
+                         : (!MoveBowlerTowardBall && (activate || cuttingOff_) && fieldingActivated);
   if (!chase) {
     setCurrentStateTo(F::IDLE);
     return;

@@ -176,8 +176,9 @@ def pitch():
         # Outside these lines, behind the striker, a delivery is wide (for the hand the ball tests).
         ball_zone("Wide Leg", "Wide", [6.4, 4, 29.2], [7, 8, 1.6]),
         ball_zone("Wide Off", "Wide", [-6.4, 4, 29.2], [7, 8, 1.6]),
-        # Leaving the area around the pitch starts the fielding phase.
-        ball_zone("Fielder_DeadZone", "Fielder_DeadZone", [0, 15, 6], [44, 30, 100]),
+        # Leaving the area around the pitch starts the fielding phase: the striker's surroundings and the
+        # pitch down to the bowler's double, so the ring is off as soon as a stroke is past the bat.
+        ball_zone("Fielder_DeadZone", "Fielder_DeadZone", [0, 15, 16], [32, 30, 80]),
         # The camera follows a struck ball once it leaves the striker's surroundings.
         ball_zone("cameraDeadZone", "cameraDeadZone", [0, 10, 31], [20, 20, 26]),
         # A throw coming in to the keeper passes one of these: the side of the stumps he breaks them from.
@@ -258,7 +259,7 @@ def field_setting(number, name, places, mirrored):
 # 0.9 m from him standing, 2.5 m at full length, 2.9 m up with a jump; an under-arm flick from 14 m, the
 # long throw from 40 m.
 FIELDING = {"chaseSpeed": 24, "startSpeed": 5, "acceleration": 28, "reach": 2.6, "diveReach": 7.5,
-            "catchHeight": 8.5, "underArmWithin": 40, "farThrowFrom": 120}
+            "catchHeight": 8.5, "underArmWithin": 40, "farThrowFrom": 120, "ropeAt": BOUNDARY}
 
 
 def fielder(name, pos, extra=None, active=True):
