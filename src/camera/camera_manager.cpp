@@ -1,5 +1,7 @@
 #include "camera/camera_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +55,7 @@ void CameraManager::configure(const nlohmann::json& f) {
     spinnerClip = Resources::load<AnimationClip>(it->get<std::string>());
   distance = data::getFloat(f, "distance", distance);
   height = data::getFloat(f, "height", height);
+  stadiumFrame = data::getFloat(f, "stadiumFrame", stadiumFrame);
   pitchPosition = data::getVec3(f, "pitchPosition", pitchPosition);
   pitchAngles = data::getVec3(f, "pitchAngles", pitchAngles);
   pitchFieldOfView = data::getFloat(f, "pitchFieldOfView", pitchFieldOfView);
@@ -379,13 +382,15 @@ void CameraManager::stadiumRoutine() {
   const BallScript* b = BallScript::SharedInstance();
   if (!t || (b && (b->isBallInFielderHand || b->isHitToBoundaryLine))) return;
   Camera* main = mainCamera();
-  if (main) {
-    main->setEnabled(true);
-    main->setFieldOfView(
-        glm::mix(main->fieldOfView(), 30.0f, std::clamp(0.5f * Time::deltaTime(), 0.0f, 1.0f)));
-  }
   transform().setPosition({nearestTargetPos.x, height, nearestTargetPos.z});
   lookAt(t->transform().position(), 1);
+  if (main) {
+    main->setEnabled(true);
+    const float away = std::max(1.0f, glm::distance(transform().position(), t->transform().position()));
+    const float wanted = std::clamp(glm::degrees(2 * std::atan(0.5f * stadiumFrame / away)), 12.0f, 60.0f);
+    main->setFieldOfView(
+        glm::mix(main->fieldOfView(), wanted, std::clamp(3 * Time::deltaTime(), 0.0f, 1.0f)));
+  }
 }
 
 void CameraturnOff::update() {

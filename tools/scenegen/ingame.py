@@ -471,6 +471,13 @@ def ahead(at, yaw, forward, right=0.0, up=0.0):
             at[2] + forward * math.cos(a) - right * math.sin(a))
 
 
+def turned(frm, to, degrees):
+    """The point `to` turned about `frm` by `degrees` to the right, so `to` shows left of centre."""
+    a = math.radians(degrees)
+    dx, dz = to[0] - frm[0], to[2] - frm[2]
+    return [frm[0] + dx * math.cos(a) + dz * math.sin(a), to[1], frm[2] - dx * math.sin(a) + dz * math.cos(a)]
+
+
 def cameras():
     pitch_rot = look(PITCH_POS, PITCH_LOOK)
     main = obj("Main Camera", tag="MainCamera", pos=PITCH_POS, rot=pitch_rot, comps=[
@@ -489,7 +496,7 @@ def cameras():
          "pitchFieldOfView": PITCH_FOV, "fieldMapRect": FIELD_MAP_RECT, "fieldMapPosition": [0, 0],
          # The follow view chases the ball from behind and a little above, low enough to see the field
          # and the fielders ahead of it; the stadium cameras stand at this height too.
-         "distance": 36, "height": 16}])
+         "distance": 36, "height": 16, "stadiumFrame": 26}])
     ground_view = obj("EntireGroundViewCamera", pos=[0, 80, -230], rot=look((0, 80, -230), (0, 0, 0)), active=False,
                       comps=[{"type": "Camera", "fieldOfView": 45, "near": 0.5, "far": 3000, "depth": 1},
                              {"type": "Animation", "clips": [f"clips/camera/{g}_GroundView" for g in LOOKS],
@@ -506,7 +513,10 @@ def cameras():
         ground_view,
         # Close to the umpire and off to the side the non-striker does not back up on, so he stays out of
         # the frame. Over the stumping close-ups, which stay on when the umpire's decision follows a stumping.
-        camera("UmpireDecisionCamera", [-4.2, 4.4, -26.4], [0, 3.5, -34.5], fov=46, depth=2.5),
+        # Turned so the umpire stands in the left third, clear of the decision's picture right of centre,
+        # with room above for both arms raised.
+        camera("UmpireDecisionCamera", [-4.2, 4.4, -26.4], turned([-4.2, 4.4, -26.4], [0, 3.9, -34.5], 15),
+               fov=50, depth=2.5),
         # Square of the striker's crease, level with the bails, on the side the keeper breaks them from.
         camera("WK_RH_StumpingCamera", [-11, 3.4, 25.6], [0, 2.6, 28.8], fov=42, depth=2),
         camera("WK_LH_StumpingCamera", [11, 3.4, 25.6], [0, 2.6, 28.8], fov=42, depth=2),
@@ -708,7 +718,7 @@ def main():
     write(os.path.join(CLIPS, "camera_follow_spin.json"), follow_clip("camera_follow_spin", 2.4, -47))
     write(os.path.join(CLIPS, "batsman_entering.json"),
           tracking_clip("batsman_entering", WALK_IN_SECONDS + 0.2, ENTER_FROM, ENTER_TOWARDS, WALK_IN_SPEED,
-                        16, 8, 2.5, 3.6, 3.0))
+                        16, 10.5, 2.5, 3.6, 3.2))
     write(os.path.join(CLIPS, "bowler_return.json"),
           pan_clip("bowler_return", 3.0, [(0, (3, 6, -20), (0, 2.5, -32)), (1, (4, 5, -30), (0, 2.5, -50))]))
     write(os.path.join(CLIPS, "cheer_girls.json"),
