@@ -56,6 +56,9 @@ void comentarysounds::configure(const nlohmann::json& f) {
 
 void comentarysounds::awake() {
   ensureSource();
+  // Registered at creation too: the match asks for its welcome line as it enters its first state, before
+  // this player's start.
+  source_.reset(this);
 }
 
 void comentarysounds::start() {

@@ -17,7 +17,7 @@ class AudioSource;
 
 class comentarysounds : public Component {
  public:
-  // The live player, registered at start.
+  // The live player, registered at creation and at start.
   static comentarysounds* source() { return source_.get(); }
 
   void MatchStartftn() { playFrom(MatchStart, 1.0f); }

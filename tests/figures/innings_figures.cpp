@@ -6,6 +6,7 @@
 //
 //   crease_figures [--matches N] [--overs 3|5|10|20] [--difficulty 0|1|2] [--seed N] [--bowl-first]
 //                  [--shots DIR] [--size WxH]   (pictures of each delivery's moments, views and banners)
+//                  [--mix WAV]   (the real sound mix of the first match)
 //   (CREASE_FIGURES_BALLS=1 lists every delivery too; CREASE_FIGURES_SOUNDS=1 the pictures shown and the
 //   sounds started during each)
 
@@ -115,12 +116,14 @@ int main(int argc, char** argv) {
       plan.batWhenWinningToss = false;
     else if (a == "--shots" && i + 1 < argc)
       shots = argv[++i];
+    else if (a == "--mix" && i + 1 < argc)
+      plan.mixFile = argv[++i];
     else if (a == "--size" && i + 1 < argc &&
              std::sscanf(argv[i + 1], "%dx%d", &plan.screenWidth, &plan.screenHeight) == 2)
       ++i;
     else {
       std::cerr << "usage: crease_figures [--matches N] [--overs 3|5|10|20] [--difficulty 0|1|2] [--seed N] "
-                   "[--bowl-first] [--shots DIR] [--size WxH]\n";
+                   "[--bowl-first] [--shots DIR] [--size WxH] [--mix WAV]\n";
       return 2;
     }
   }
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
     if (!shots.empty()) driver.photographMoments(0);
     plan.seed += 1;
     plan.team = (plan.team + 3) % 8;
+    plan.mixFile.clear();
     if (!driver.playMatches(1, 20'000'000))
       std::cerr << "match " << k << " stalled: " << driver.describe() << "\n";
     for (const auto& m : driver.matches())

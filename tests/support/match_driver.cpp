@@ -67,6 +67,7 @@ MatchDriver::MatchDriver(const std::filesystem::path& dataDir, Plan plan, Player
   options.seed = plan.seed;
   options.width = plan.screenWidth;
   options.height = plan.screenHeight;
+  options.mixFile = plan.mixFile;
   options.screenshotDir = screenshotDir.string();
   options.frames = std::numeric_limits<int64_t>::max();  // the driver decides when to stop
   GameDefinition game;

@@ -80,6 +80,7 @@ class MatchDriver {
     bool buttonMode = false;
     uint64_t seed = 1;
     int screenWidth = 960, screenHeight = 640;
+    std::string mixFile;  // the real sound mix written here (a WAV)
   };
 
   // A fresh profile in `dataDir`; the engine starts headless (offscreen when screenshots are wanted).
