@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -37,44 +41,21 @@ int mixerVolume(float v) {
 }
 }  // namespace
 
-// Writing a file: the samples the mixer has produced so far, counted after each buffer it mixes.
+// Writing a file: the disk driver writes into a pipe the game reads at the pace of its own clock. The
+// driver's thread blocks on a full pipe, outside the mixer's lock, so the mix runs at most the pipe's and the
+// driver's small buffers (about 60 ms) ahead of the game however loaded the machine is.
 struct MixerDevice::Pacing {
-  std::string wavFile, rawFile;
-  SDL_AudioDeviceID id = 0;
+  std::string wavFile, fifo;
+  int readFd = -1;
   int rate = 0, channels = 0;
-  std::atomic<int64_t> mixedFrames{0};
-  int64_t paceFrames = 0;  // the game's time at the last keepPace, in frames
-  bool locked = false;
+  std::vector<char> samples;  // the mix read so far
+  int64_t paceFrames = 0;     // the game's time at the last keepPace, in frames
+  size_t frameBytes() const { return static_cast<size_t>(channels) * 2; }
 };
 
 namespace {
-std::atomic<int64_t>* g_mixedFrames = nullptr;
-int g_bytesPerFrame = 4;
-
-void countMixed(void*, Uint8*, int bytes) {
-  if (g_mixedFrames) g_mixedFrames->fetch_add(bytes / g_bytesPerFrame);
-}
-
-// SDL_mixer keeps the id of the device it opened to itself; ours is the one device that is open.
-SDL_AudioDeviceID openDeviceId() {
-  for (SDL_AudioDeviceID id = 1; id < 16; ++id)
-    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
-  return 0;
-}
-
-// The disk driver writes bare samples; a WAV header in front makes the file one any tool reads. The driver
-// runs free for a moment before the game first holds it (samples not counted, all silence): those are cut,
-// and of the rest the file keeps `keepFrames`, the game's own time (not the moment the close takes).
-bool finishWav(const std::string& raw, const std::string& wav, int rate, int channels, int64_t countedFrames,
-               int64_t keepFrames) {
-  std::ifstream in(raw, std::ios::binary);
-  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto frameBytes = static_cast<int64_t>(channels) * 2;
-  const int64_t before = std::clamp(static_cast<int64_t>(data.size()) / frameBytes - countedFrames,
-                                    int64_t{0}, static_cast<int64_t>(data.size()) / frameBytes);
-  data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(before * frameBytes));
-  data.resize(static_cast<size_t>(
-      std::min(static_cast<int64_t>(data.size()), std::max<int64_t>(0, keepFrames) * frameBytes)));
+// A WAV header in front of the bare samples makes the file one any tool reads.
+bool writeWav(const std::string& wav, const std::vector<char>& data, int rate, int channels) {
   std::ofstream out(wav, std::ios::binary | std::ios::trunc);
   auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -92,9 +73,22 @@ bool finishWav(const std::string& raw, const std::string& wav, int rate, int cha
   out.write("data", 4);
   u32(bytes);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  std::error_code ec;
-  std::filesystem::remove(raw, ec);
   return static_cast<bool>(out);
+}
+
+// Reads up to `bytes` more of the mix (blocking until the mixer has written them); false at the pipe's end.
+bool readMix(int fd, std::vector<char>& into, size_t bytes) {
+  const size_t at = into.size();
+  into.resize(at + bytes);
+  size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::read(fd, into.data() + at + got, bytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  into.resize(at + got);
+  return got == bytes;
 }
 }  // namespace
 
@@ -105,32 +99,41 @@ std::unique_ptr<MixerDevice> MixerDevice::open(std::string& why) {
 std::unique_ptr<MixerDevice> MixerDevice::openFile(const std::string& wavFile, std::string& why) {
   auto pacing = std::make_unique<Pacing>();
   pacing->wavFile = wavFile;
-  pacing->rawFile = wavFile + ".raw";
+  pacing->fifo = wavFile + ".pipe";
+  std::error_code ec;
+  std::filesystem::remove(pacing->fifo, ec);
+  if (::mkfifo(pacing->fifo.c_str(), 0600) != 0) {
+    why = "no pipe for the mix at " + pacing->fifo;
+    return nullptr;
+  }
+  // Opened for reading first (without waiting for a writer), so the driver's open for writing goes through.
+  pacing->readFd = ::open(pacing->fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  if (pacing->readFd < 0) {
+    why = "the pipe for the mix cannot be read";
+    std::filesystem::remove(pacing->fifo, ec);
+    return nullptr;
+  }
+  ::fcntl(pacing->readFd, F_SETFL, ::fcntl(pacing->readFd, F_GETFL) & ~O_NONBLOCK);
+  ::fcntl(pacing->readFd, F_SETPIPE_SZ, 4096);  // the least a pipe holds: the mixer stays close behind
   // The disk driver is chosen and aimed by the environment, read when the audio subsystem starts; with no
-  // delay of its own it writes as fast as the pacing lets it.
+  // delay of its own it writes as fast as the pipe takes it.
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", pacing->rawFile.c_str(), 1);
+  setenv("SDL_DISKAUDIOFILE", pacing->fifo.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);
-  g_mixedFrames = &pacing->mixedFrames;
-  // Small buffers: a sound started in a frame is heard within 12 ms of its time.
+  // Small buffers: a sound started in a frame is heard soon after its time.
   auto d = openWith(512, why);
   if (!d) {
-    g_mixedFrames = nullptr;
+    ::close(pacing->readFd);
+    std::filesystem::remove(pacing->fifo, ec);
     return nullptr;
   }
   Uint16 format = 0;
   Mix_QuerySpec(&pacing->rate, &format, &pacing->channels);
-  g_bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * pacing->channels;
-  pacing->id = openDeviceId();
-  if (SDL_AUDIO_BITSIZE(format) != 16 || !pacing->id) {
+  d->pacing_ = std::move(pacing);
+  if (SDL_AUDIO_BITSIZE(format) != 16) {
     why = "the disk driver did not open as 16-bit sound";
-    g_mixedFrames = nullptr;
     return nullptr;
   }
-  SDL_LockAudioDevice(pacing->id);
-  pacing->locked = true;
-  Mix_SetPostMix(countMixed, nullptr);
-  d->pacing_ = std::move(pacing);
   return d;
 }
 
@@ -138,10 +141,9 @@ void MixerDevice::keepPace(double seconds) {
   if (!pacing_) return;
   const auto target = static_cast<int64_t>(seconds * pacing_->rate);
   pacing_->paceFrames = target;
-  if (pacing_->mixedFrames.load() >= target) return;
-  SDL_UnlockAudioDevice(pacing_->id);
-  while (pacing_->mixedFrames.load() < target) std::this_thread::yield();
-  SDL_LockAudioDevice(pacing_->id);
+  const size_t want = static_cast<size_t>(std::max<int64_t>(0, target)) * pacing_->frameBytes();
+  if (pacing_->samples.size() < want)
+    readMix(pacing_->readFd, pacing_->samples, want - pacing_->samples.size());
 }
 
 std::unique_ptr<MixerDevice> MixerDevice::openWith(int chunkSamples, std::string& why) {
@@ -164,14 +166,28 @@ std::unique_ptr<MixerDevice> MixerDevice::openWith(int chunkSamples, std::string
 
 MixerDevice::~MixerDevice() {
   Mix_HaltChannel(-1);
-  // The mixer thread must be free to stop; it counts what it mixes until it does.
-  if (pacing_ && pacing_->locked) SDL_UnlockAudioDevice(pacing_->id);
+  // The driver's thread may be waiting on a full pipe: it is read to its end meanwhile, so the close goes
+  // through.
+  std::thread drain;
+  if (pacing_)
+    drain = std::thread([p = pacing_.get()] {
+      while (readMix(p->readFd, p->samples, 1 << 16)) {
+      }
+    });
   Mix_CloseAudio();
-  if (pacing_) g_mixedFrames = nullptr;
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (pacing_ && !finishWav(pacing_->rawFile, pacing_->wavFile, pacing_->rate, pacing_->channels,
-                            pacing_->mixedFrames.load(), pacing_->paceFrames))
+  if (!pacing_) return;
+  drain.join();
+  ::close(pacing_->readFd);
+  std::error_code ec;
+  std::filesystem::remove(pacing_->fifo, ec);
+  if (pacing_->rate <= 0) return;
+  // The file ends at the game's last frame, not at the moment the close took.
+  auto& data = pacing_->samples;
+  data.resize(std::min(
+      data.size(), static_cast<size_t>(std::max<int64_t>(0, pacing_->paceFrames)) * pacing_->frameBytes()));
+  if (!writeWav(pacing_->wavFile, data, pacing_->rate, pacing_->channels))
     spdlog::warn("the sound mix could not be written to {}", pacing_->wavFile);
 }
 

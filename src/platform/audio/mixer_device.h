@@ -33,9 +33,9 @@ class MixerDevice {
   void setLooping(int channel, bool loop, double secondsLeft);
   // Halts the channel and hands it back for the next voice.
   void release(int channel);
-  // For a file: lets the mixer run until it has mixed `seconds` of sound since the device opened, then
-  // holds it (the game keeps the mixer's lock between frames, so the mix never runs ahead of the game).
-  // Nothing for a real output, which keeps its own time.
+  // For a file: takes the mix up to `seconds` since the device opened, waiting for the mixer if need be;
+  // the mixer waits in turn once it is a few buffers ahead, so the mix keeps to the game's time. Nothing
+  // for a real output, which keeps its own time.
   void keepPace(double seconds);
 
  private:
