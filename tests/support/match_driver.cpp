@@ -445,7 +445,7 @@ void MatchDriver::run() {
 }
 
 void MatchDriver::photograph(const std::string& moment, bool now) {
-  if (!now || photographFrom_ < 0 || static_cast<int>(deliveries_.size()) <= photographFrom_ ||
+  if (!now || photographFrom_ < 0 || static_cast<int>(deliveries_.size()) < photographFrom_ ||
       !photographed_.insert(moment).second)
     return;
   screenshot(fmt::format("d{:03}_{}", deliveries_.size(), moment));

@@ -99,7 +99,8 @@ class MatchDriver {
   void screenshot(const std::string& name) { shotsDue_.push_back(name); }
   // With a screenshot folder: a picture of each moment a follower watches, once per delivery from the
   // `fromDelivery`th on: the run-up, the ball in flight, the stroke meeting the ball, the batsmen running,
-  // each view the director cuts to and each picture over the match.
+  // each view the director cuts to and each picture over the match. Pictures are named by the deliveries
+  // let go so far: d000 holds the match's start and the first run-up, dNNN what follows the Nth release.
   void photographMoments(int fromDelivery) { photographFrom_ = fromDelivery; }
 
   // Every delivery seen; the sounds of the last are filled in when the next is let go or the matches end.
