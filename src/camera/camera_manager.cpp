@@ -9,6 +9,7 @@
 #include "ball/ball_script.h"
 #include "match/in_game_controller.h"
 #include "platform/anim/animation.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -56,6 +57,7 @@ void CameraManager::configure(const nlohmann::json& f) {
   distance = data::getFloat(f, "distance", distance);
   height = data::getFloat(f, "height", height);
   stadiumFrame = data::getFloat(f, "stadiumFrame", stadiumFrame);
+  followLead = data::getFloat(f, "followLead", followLead);
   pitchPosition = data::getVec3(f, "pitchPosition", pitchPosition);
   pitchAngles = data::getVec3(f, "pitchAngles", pitchAngles);
   pitchFieldOfView = data::getFloat(f, "pitchFieldOfView", pitchFieldOfView);
@@ -371,10 +373,27 @@ void CameraManager::followBallRoutine() {
   }
   distance = glm::mix(oldDistance, currentDistance, std::clamp(distanceDamping * dt, 0.0f, 1.0f));
   const float heading = glm::radians(transform().eulerAngles().y);
-  Vec3 p = t->transform().position() - Vec3(std::sin(heading), 0, std::cos(heading)) * distance;
+  const Vec3 forward(std::sin(heading), 0, std::cos(heading));
+  const Vec3 at = t->transform().position();
+  Vec3 p = at - forward * distance;
   p.y = height;
   transform().setPosition(p);
-  lookAt(t->transform().position(), 1);
+  // The view leads the ball along its run, so the ground it runs into (the fielder going for it, the rope)
+  // is in the picture and the camera comes round behind it; a ball at rest is simply looked at.
+  Vec3 run(0);
+  if (const BallScript* b = BallScript::SharedInstance())
+    if (const Rigidbody* body = b->body()) run = Vec3(body->velocity().x, 0, body->velocity().z);
+  const float speed = glm::length(run);
+  Vec3 lead = speed > 1 ? run / speed * followLead * std::min(1.0f, speed / 20) : Vec3(0);
+  // Never behind the ball (a ball running at the camera would go out of the top of the frame), and sideways
+  // by no more than about 17 degrees, so a ball struck square stays well inside the frame while the camera
+  // comes round.
+  const float along = glm::dot(lead, forward);
+  Vec3 side = lead - forward * along;
+  const float maxSide = 0.3f * distance;
+  if (glm::length(side) > maxSide) side *= maxSide / glm::length(side);
+  lead = forward * std::max(0.0f, along) + side;
+  lookAt(at + lead, std::clamp(4 * dt, 0.0f, 1.0f));
 }
 
 void CameraManager::stadiumRoutine() {

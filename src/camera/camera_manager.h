@@ -44,6 +44,8 @@ class CameraManager : public Component, public HasSharedInstance<CameraManager> 
   // How much of the ground around the ball (units, top to bottom) a stadium camera frames: it zooms in as
   // the ball runs away from it, so the ball and the fielder going to it stay large.
   float stadiumFrame = 26;
+  // How far ahead of a running ball the follow view looks (units, at full pace).
+  float followLead = 24;
   Vec3 nearestTargetPos{0};
   // The pitch view's pose, the field map's viewport and where the field map stands over the ground (x and
   // z; its height is kept). The pitch view also turns the field map and the running camera to look

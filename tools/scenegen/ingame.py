@@ -496,7 +496,7 @@ def cameras():
          "pitchFieldOfView": PITCH_FOV, "fieldMapRect": FIELD_MAP_RECT, "fieldMapPosition": [0, 0],
          # The follow view chases the ball from behind and a little above, low enough to see the field
          # and the fielders ahead of it; the stadium cameras stand at this height too.
-         "distance": 36, "height": 16, "stadiumFrame": 26}])
+         "distance": 36, "height": 16, "stadiumFrame": 26, "followLead": 24}])
     ground_view = obj("EntireGroundViewCamera", pos=[0, 80, -230], rot=look((0, 80, -230), (0, 0, 0)), active=False,
                       comps=[{"type": "Camera", "fieldOfView": 45, "near": 0.5, "far": 3000, "depth": 1},
                              {"type": "Animation", "clips": [f"clips/camera/{g}_GroundView" for g in LOOKS],
