@@ -32,7 +32,7 @@ struct PlayerStyle {
   float swipeSpread = 4.5f;
   // Leaves this share of the balls alone, and lofts this share (the loft button before the ball is bowled).
   float leaveShare = 0.08f;
-  float loftShare = 0.15f;
+  float loftShare = 0.25f;
   // Runs when a struck ball is this far from him and the nearest fielder this far from it; again while
   // the nearest fielder is this far from the ball; never more than this many.
   float runWhenBallBeyond = 30;
