@@ -23,7 +23,9 @@ struct PartStandIn : Component {};
 // clip, half blend two at equal weights all the time.
 void BM_AnimateSixteenFigures(benchmark::State& state) {
   spdlog::set_level(spdlog::level::off);
-  if (!ComponentRegistry::has("MeshRenderer")) ComponentRegistry::add<PartStandIn>("MeshRenderer");
+  // The figures' looks are drawing, not animation: stand-ins keep the templates loadable here.
+  for (const char* drawing : {"MeshRenderer", "FigureLook"})
+    if (!ComponentRegistry::has(drawing)) ComponentRegistry::add<PartStandIn>(drawing);
   registerAnimComponents();
   Resources::setRoots({std::filesystem::path(CREASE_BINARY_DIR) / "data"});
   Scene scene;
