@@ -123,6 +123,7 @@ nlohmann::json AutoPlayer::report() const {
           {"resumes_accepted", memory_.resumesAccepted},
           {"resumed_at", {{"score", memory_.resumedScore}, {"overs", memory_.resumedOvers}}},
           {"pauses", memory_.pauses},
+          {"lofts", memory_.lofts},
           {"strokes", memory_.strokes},
           {"balls_left_alone", memory_.leftAlone},
           {"deliveries_bowled", memory_.deliveriesBowled},

@@ -4,6 +4,7 @@
 // refuses when it is not, and now and then turns back.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,20 @@ void playStroke(Turn& t) {
   t.finger.swipe(from, to, t.now, kSwipeSeconds);
 }
 
+// The coins the head-up display shows, or -1.
+int shownCoins(const ScreenView& s) {
+  const SeenItem* purse = s.picture(IMAGE_TYPE::WC_TEX_COINS_HUD);
+  if (!purse) return -1;
+  for (const SeenItem& it : s.items()) {
+    const Vec2 c = it.centre();
+    if (it.kind == SeenItem::Kind::Text && !it.text.empty() && c.x >= purse->rect.x &&
+        c.x <= purse->rect.xMax() && c.y >= purse->rect.y && c.y <= purse->rect.yMax() &&
+        std::all_of(it.text.begin(), it.text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+      return std::stoi(it.text.substr(0, 9));
+  }
+  return -1;
+}
+
 float groundDistance(const Vec3& a, const Vec3& b) {
   return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
@@ -58,6 +73,15 @@ bool batting(Turn& t) {
   if (b.playerBowls || b.struck || t.screen.shows(IMAGE_TYPE::WC_TEX_TAP_TO_PLAY) ||
       !t.screen.button(IMAGE_TYPE::WC_BTN_PAUSE_NORMAL) || t.finger.busy())
     return false;
+  // Now and then a lofted stroke, paid for during the run-up, while the purse holds a few hundred.
+  if (const SeenItem* loft = t.screen.button(IMAGE_TYPE::WC_BTN_LOFT_NORMAL); loft && !b.loftLooked) {
+    b.loftLooked = true;
+    if (shownCoins(t.screen) >= 300 && t.style.chance(0.08)) {
+      ++t.memory.lofts;
+      t.tap(*loft);
+      return true;
+    }
+  }
   const auto ball = SceneView::ball();
   const auto bat = SceneView::strikePoint();
   if (!ball || !bat || ball->camera != bat->camera) return false;

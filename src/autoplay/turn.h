@@ -34,6 +34,7 @@ struct BallMemory {
   float lastGap = 0;
   double lastSeen = -1;
   bool struck = false;
+  bool loftLooked = false;  // the loft has been thought about for this ball
   // Running.
   double nextRunLook = 0;
   int runsCalled = 0;
@@ -52,6 +53,7 @@ struct Memory {
   std::string resumedScore, resumedOvers;
   bool lookForResumedScore = false;
   int pauses = 0;
+  int lofts = 0;  // lofted strokes paid for (100 coins each)
   int strokes = 0, leftAlone = 0;
   int deliveriesBowled = 0;
   int confirmRetries = 0;  // confirming taps on the length cursor that did not take

@@ -50,7 +50,9 @@ void expectAWholeTournament(const HeadlessGame& game, const nlohmann::json& repo
   if (matches.size() > 3) {
     EXPECT_EQ(matches.size() > 4, matches[3]["result"] == "won");
   }
-  EXPECT_EQ(report["coins"], startingCoins + coinsEarned) << "the wallet holds what the matches paid";
+  const int lofts = report["autoplay"]["lofts"].get<int>();
+  EXPECT_EQ(report["coins"], startingCoins + coinsEarned - 100 * lofts)
+      << "the wallet holds what the matches paid, less 100 for each lofted stroke";
   EXPECT_EQ(game.get("ShowTournamentTeamSelectScreen"), "0") << "the tournament is over";
   EXPECT_EQ(game.get("isShowGameSaveDataPopup"), "0") << "no unfinished match is left";
 }
@@ -77,7 +79,8 @@ TEST_P(WholeTournament, PlaysToTheEndWithoutAStuckScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Tournaments, WholeTournament,
     ::testing::Values(
-        TournamentCase{"ThreeOvers", {"--seed", "11", "--overs", "3"}, 3, ""},
+        // Easy enough for the test player to win its way through the semi-final to the final.
+        TournamentCase{"ThreeOversEasy", {"--seed", "22", "--overs", "3", "--difficulty", "easy"}, 3, "easy"},
         TournamentCase{"FiveOversHard", {"--seed", "12", "--overs", "5", "--difficulty", "hard"}, 5, "hard"}),
     [](const auto& param) { return std::string(param.param.name); });
 
