@@ -62,7 +62,9 @@ Samples makeButtonClick() {
     out[i] = pop + body + air;
   }
   fadeEnds(out, 0.0f, 0.01f);
-  normalise(out, -3.0f);
+  // Quieter than the rest of the catalogue: the game plays clicks past the master volume, at twice the gain
+  // of the match's sounds, and a tap on the run button must not sound over the bat.
+  normalise(out, -12.0f);
   return out;
 }
 

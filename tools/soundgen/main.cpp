@@ -5,7 +5,7 @@
 //   crease_soundgen --levels MIX.wav [SECONDS]   loudness over time of a recorded mix (crease --mix)
 //
 // It writes, as 16-bit mono PCM WAV at 22050 Hz normalised to -3 dBFS (the ground's loop and the run-up
-// murmur to -9 dBFS, so that they lie under the match's other sounds):
+// murmur to -9 dBFS, so that they lie under the match's other sounds, and the button click to -12 dBFS):
 //   SOUNDS/<NAME>.wav for the sound catalogue: BUTTON_CLICK (a crisp pop), BALL_HIT (a woody bat "tock"),
 //     STUMPS_BREAK (a knock on the stumps, the bails ticking off), CROWD_MEDIUM and CROWD_HIGH (cheers
 //     with claps), INGAME_CROWD_MUSIC (a 20 s stadium loop: murmur,
