@@ -1,7 +1,7 @@
-// The frame in which a menu screen changes to the next, through the engine's own loop offscreen: the
-// new screen's pictures are loaded and uploaded in it (the catalogue lets the old screen's go). The
+// The frames in which a menu screen changes to the next, through the engine's own loop offscreen: the
+// new screen's pictures are loaded and uploaded in them (the catalogue lets the old screen's go). The
 // first walk through the screens starts with nothing uploaded; later walks find pictures of earlier
-// screens in the renderer's pool. Counters: the worst and the middle change frame of each.
+// screens in the renderer's pool. Counters: the worst and the middle change of each, by its longest frame.
 
 #include <algorithm>
 #include <vector>
@@ -23,15 +23,19 @@ const GAME_STATE kScreens[] = {GAME_STATE::MAIN_MENU,
                                GAME_STATE::TOUR_TEAMS_MATCH,
                                GAME_STATE::DAILY_BONUS};
 
-// Every screen once, each shown for a few frames; the change frames' times.
+// Every screen once, each shown for a few frames; for each change, its longest frame of those (the new
+// screen's pictures may go up over more than one).
 std::vector<double> walk(GameRun& game) {
   std::vector<double> ms;
   for (GAME_STATE s : kScreens) {
     GameStateHandler::SetCurrent_State_TO(s);
-    const auto t = Clock::now();
-    game.frame();
-    ms.push_back(msSince(t));
-    for (int i = 0; i < 3; ++i) game.frame();
+    double longest = 0;
+    for (int i = 0; i < 4; ++i) {
+      const auto t = Clock::now();
+      game.frame();
+      longest = std::max(longest, msSince(t));
+    }
+    ms.push_back(longest);
   }
   return ms;
 }

@@ -76,7 +76,8 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
 }
 
 // A frame whose view is shown again under the same GUI pass is kept as it stood; any change to the GUI
-// (or the view under it) is drawn, a picture freed and replaced by another of the same size included.
+// (or the view under it) is drawn, a picture freed and replaced by another of the same size included,
+// at most a frame later when new pictures go up.
 TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
   if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
   writePng("Red", 255, 0, 0);
@@ -115,7 +116,12 @@ TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
     const auto before = shoot(gui);
     EXPECT_TRUE(r.lastFrameReused()) << c.what << ": a still frame is drawn again";
     c.change();
-    const auto after = shoot(gui);
+    // A new picture goes up in a frame that shows the last one as it stood, and shows in the next.
+    auto after = shoot(gui);
+    if (r.lastFrameReused()) {
+      EXPECT_EQ(after.rgb, before.rgb) << c.what << ": a frame held for its pictures is the last one";
+      after = shoot(gui);
+    }
     EXPECT_FALSE(r.lastFrameReused()) << c.what;
     EXPECT_NE(before.rgb, after.rgb) << c.what << " shows";
     for (int i = 0; i < 2; ++i) shoot(gui);
@@ -123,6 +129,36 @@ TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
     EXPECT_TRUE(r.lastFrameReused()) << c.what;
     EXPECT_EQ(after.rgb, again.rgb) << c.what;
   }
+}
+
+// New pictures beyond a frame's upload budget go up over several frames, each showing the last frame
+// as it stood; then the screen is drawn whole, with every picture.
+TEST_F(SceneFixture, PicturesBeyondAFramesBudgetGoUpOverFramesAndShowTogether) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  scene.buildFromJson(Json::parse(kStill), "still.json");
+  const Shot before = shoot();
+  ASSERT_FALSE(before.rgb.empty());
+  // Three pictures of 5.6 MB with their mip levels: one frame's budget holds one of them.
+  GuiDrawList gui;
+  for (int i = 0; i < 3; ++i) {
+    GuiDrawItem p;
+    p.kind = GuiDrawItem::Kind::Texture;
+    p.rect = {5.0f + 30.0f * static_cast<float>(i), 20, 20, 20};
+    p.clip = {0, 0, 96, 64};
+    std::vector<uint8_t> white(size_t{1024} * 1024 * 4, 255);
+    p.texture = Texture::fromPixels(1024, 1024, std::move(white));
+    gui.items.push_back(p);
+  }
+  int held = 0;
+  Shot shot = shoot(gui);
+  for (; r.lastFrameReused() && held < 10; shot = shoot(gui)) {
+    ++held;
+    EXPECT_EQ(shot.rgb, before.rgb) << "held frame " << held;
+  }
+  EXPECT_EQ(held, 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(shot.at(15.0f + 30.0f * static_cast<float>(i), 63 - 30), glm::ivec3(255, 255, 255)) << i;
 }
 
 // At half resolution the view covers the whole screen as before, only softer; a GUI picture over it

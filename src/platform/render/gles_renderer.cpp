@@ -20,6 +20,7 @@ void GlesRenderer::beginFrame(Vec2 screenPixels) {
   covered_ = false;
   viewPending_ = false;
   frameReused_ = false;
+  frameHeld_ = false;
   sceneRendered_ = false;
   guiRendered_ = false;
   open_ = frame_.ensureSize(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
@@ -103,14 +104,19 @@ void GlesRenderer::showView() {
 void GlesRenderer::renderGui(const GuiDrawList& list) {
   if (!open_) return;
   guiRendered_ = true;
-  const bool guiSame = gui_.plan(list, pixels_);
+  // Until the view is shown (or, with no view, the frame cleared) the frame holds the last one, which
+  // can stand for this one while the pass's new pictures go up: a screen change comes a frame or two
+  // later instead of in one long frame.
+  const bool frameHoldsLast = finishedOnce_ && (sceneRendered_ ? viewPending_ : !covered_) &&
+                              frame_.width() == lastFrameSize_.x && frame_.height() == lastFrameSize_.y;
+  const GuiBatch::Planned planned = gui_.plan(list, pixels_, frameHoldsLast);
   // The frame holds the last one: the same view (shown again, or none) under the same GUI pass.
   const bool viewSame = sceneRendered_ ? sceneReused_ : !lastHadScene_;
-  if (guiSame && viewSame && lastComposed_ && frame_.width() == lastFrameSize_.x &&
-      frame_.height() == lastFrameSize_.y) {
+  if (frameHoldsLast && (planned.waiting || (planned.same && viewSame && lastComposed_))) {
     viewPending_ = false;
     covered_ = true;
     frameReused_ = true;
+    frameHeld_ = planned.waiting;
     return;
   }
   showView();
@@ -124,7 +130,7 @@ void GlesRenderer::endFrame() {
   showView();
   if (!covered_) clearFrame();
   // Only a frame of a shown-again view (or none) under a GUI pass can be the next one's.
-  lastComposed_ = guiRendered_ && (!sceneRendered_ || sceneCached_);
+  lastComposed_ = guiRendered_ && !frameHeld_ && (!sceneRendered_ || sceneCached_);
   lastHadScene_ = sceneRendered_;
   lastFrameSize_ = {frame_.width(), frame_.height()};
   open_ = false;

@@ -5,7 +5,8 @@
 // The 3D view goes through a target of its own when it is drawn below full resolution (the render
 // scale; the GUI stays sharp) or when it has not changed since the last frame: then the last picture
 // of it is shown again instead of being drawn again, as behind a menu. A frame whose view is shown
-// again under exactly the last GUI pass is the last frame: nothing is drawn at all.
+// again under exactly the last GUI pass is the last frame: nothing is drawn at all. So is a frame whose
+// GUI pass is waiting for its pictures to go up, when it can be.
 
 #include <chrono>
 #include <memory>
@@ -41,7 +42,7 @@ class GlesRenderer final : public Renderer {
   const SceneRenderer::Stats& lastSceneStats() const { return scene_.lastStats(); }
   // Whether the last frame's 3D view was the picture of an earlier one, shown again.
   bool lastSceneReused() const { return sceneReused_; }
-  // Whether the last frame was the one before it, kept as it stood.
+  // Whether the last frame was the one before it, kept as it stood (also while pictures went up).
   bool lastFrameReused() const { return frameReused_; }
   // The next frame is drawn whole even when it is the last one (to measure what drawing it costs).
   void redrawNextFrame() { lastComposed_ = false; }
@@ -69,6 +70,7 @@ class GlesRenderer final : public Renderer {
   bool viewPending_ = false;
   bool sceneRendered_ = false, guiRendered_ = false;  // in the frame being drawn
   bool frameReused_ = false;
+  bool frameHeld_ = false;  // kept while the GUI pass's pictures go up
   // The last finished frame: made only of a view shown from its own target (or none) and a GUI pass.
   bool lastComposed_ = false, lastHadScene_ = false;
   glm::ivec2 lastFrameSize_{0, 0};

@@ -63,6 +63,12 @@ void GpuTextures::setPoolBytes(size_t bytes) {
   trimPool();
 }
 
+size_t GpuTextures::bytesToUpload(const Texture& texture) const {
+  if (texture.gpuHandle && texture.gpuOwner == id_) return 0;
+  if (!texture.file().empty() && pooledByFile_.count(texture.file().string())) return 0;
+  return TextureImage::chainBytes(texture.width(), texture.height());
+}
+
 GLuint GpuTextures::get(const Texture& texture) {
   if (texture.gpuHandle && texture.gpuOwner == id_) return texture.gpuHandle;
   Copy copy;

@@ -27,6 +27,8 @@ class GpuTextures {
   // The GL name of the texture's copy (premultiplied alpha, mipmapped), uploaded on first use. A picture
   // that cannot be read gets one clear texel, so it is tried once.
   GLuint get(const Texture& texture);
+  // The bytes get() would upload for the texture now: 0 when its copy is live or waits in the pool.
+  size_t bytesToUpload(const Texture& texture) const;
 
   struct Stats {
     size_t liveCount = 0, liveBytes = 0;      // copies of living Textures

@@ -76,7 +76,10 @@ GuiBatch::~GuiBatch() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels) {
+GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, bool mayWait) {
+  mayWait_ = mayWait;
+  waiting_ = false;
+  uploadedThisPlan_ = 0;
   std::swap(vertices_, lastVertices_);
   std::swap(batches_, lastBatches_);
   lastTarget_ = target_;
@@ -103,7 +106,7 @@ bool GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels) {
       batches_ == lastBatches_ && vertices_.size() == lastVertices_.size() &&
       std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
   handedOut_ = handed;
-  return same;
+  return {same, waiting_};
 }
 
 void GuiBatch::draw() {
@@ -150,6 +153,14 @@ void GuiBatch::draw() {
 void GuiBatch::drawTexture(const GuiDrawItem& item) {
   if (!item.texture || item.rect.width <= 0 || item.rect.height <= 0) return;
   const Texture& tex = *item.texture;
+  if (mayWait_) {
+    const size_t bytes = textures_.bytesToUpload(tex);
+    if (bytes > 0) {
+      waiting_ = true;
+      if (uploadedThisPlan_ > 0 && uploadedThisPlan_ + bytes > kUploadBytesPerFrame) return;
+      uploadedThisPlan_ += bytes;
+    }
+  }
   const GLuint name = textures_.get(tex);
   const Rect& r = item.rect;
   const RectOffset& b = item.border;

@@ -18,9 +18,16 @@ class GuiBatch {
   GuiBatch(const GuiBatch&) = delete;
   GuiBatch& operator=(const GuiBatch&) = delete;
 
+  // Pictures a pass may upload in one frame when it can wait for them (about 8 ms of uploading here).
+  static constexpr size_t kUploadBytesPerFrame = size_t{8} << 20;
+  struct Planned {
+    bool same = false;     // exactly the last planned pass, over the same pictures
+    bool waiting = false;  // pictures went up this frame or are still to go: better drawn next frame
+  };
   // Plans the list's pass for a target of targetPixels (origin top-left), uploading the pictures it
-  // needs. True when it is exactly the last planned pass, over the same pictures.
-  bool plan(const GuiDrawList& list, Vec2 targetPixels);
+  // needs. A pass that may wait uploads at most kUploadBytesPerFrame (but always one picture) and
+  // leaves the rest for the next frames.
+  Planned plan(const GuiDrawList& list, Vec2 targetPixels, bool mayWait = false);
   // Draws the last plan in its order over what the bound framebuffer holds.
   void draw();
   int lastDrawCalls() const { return drawCalls_; }
@@ -54,6 +61,8 @@ class GuiBatch {
   std::vector<Batch> batches_, lastBatches_;
   Vec2 target_{0, 0}, lastTarget_{0, 0};
   uint64_t handedOut_ = 0;  // GL names of pictures handed out by the end of the last plan
+  bool mayWait_ = false, waiting_ = false;
+  size_t uploadedThisPlan_ = 0;
   int drawCalls_ = 0;
   size_t indexCapacity_ = 0;
 };
