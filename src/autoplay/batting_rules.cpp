@@ -130,7 +130,7 @@ bool runCalls(Turn& t) {
     // The first run once the ball is well away and no fielder is close to it; another only while the
     // ball is deep, still loose and not on its way back. Now and then a risky one.
     const bool first = b.runsCalled == 0;
-    const bool safe = first ? fromStumps > 40 && nearest > 16 : fromStumps > 60 && nearest > 30 && !thrownIn;
+    const bool safe = first ? fromStumps > 40 && nearest > 16 : fromStumps > 80 && nearest > 40 && !thrownIn;
     if (safe || t.style.chance(0.01)) {
       ++b.runsCalled;
       ++t.memory.runsTaken;

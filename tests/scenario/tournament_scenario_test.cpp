@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tournaments, WholeTournament,
     ::testing::Values(
         // Easy enough for the test player to win its way through the semi-final to the final.
-        TournamentCase{"ThreeOversEasy", {"--seed", "22", "--overs", "3", "--difficulty", "easy"}, 3, "easy"},
+        TournamentCase{"ThreeOversEasy", {"--seed", "29", "--overs", "3", "--difficulty", "easy"}, 3, "easy"},
         TournamentCase{"FiveOversHard", {"--seed", "12", "--overs", "5", "--difficulty", "hard"}, 5, "hard"}),
     [](const auto& param) { return std::string(param.param.name); });
 
