@@ -1,6 +1,7 @@
 // The real sound mix of a headless run (--mix): SDL's disk driver, held in step with the game clock, so
 // the file lasts as long as the run's game time and the menu's music (after the daily bonus is claimed) is
-// in it from the moment it starts.
+// in it from the moment it starts; in a match, a boundary is heard as the bat, the crowd's roar and the
+// commentator's line.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,41 @@ TEST(MixFile, TheRealMixIsWrittenInStepWithTheGameClock) {
   ASSERT_GE(musicAt, 0) << "the menu plays its music";
   EXPECT_LT(level(w, 0, std::max(0.0, musicAt - 0.05)), -90) << "silence before the first sound";
   EXPECT_GT(level(w, musicAt + 0.2, seconds), -60) << "and the music in the file from then on";
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+TEST(MixFile, ABoundaryIsHeardAsTheBatTheRoarAndItsLine) {
+  testing::HeadlessGame game;
+  const auto mix = game.dir() / "match.wav";
+  const nlohmann::json report = game.autoplay(
+      {"--seed", "11", "--overs", "3", "--difficulty", "easy", "--frames", "18000", "--mix", mix.string()});
+  ASSERT_EQ(game.lastExitCode(), 0) << game.lastErrors();
+  const Wav w = readWav(mix);
+  // Every boundary's roar comes with a four or six line at the same moment; at least one follows its bat.
+  int boundaries = 0, heardFromTheBat = 0;
+  double lastHit = -100;
+  const auto& played = report["sounds_played"];
+  for (size_t i = 0; i < played.size(); ++i) {
+    const std::string sound = played[i]["sound"];
+    const double t = played[i]["t"];
+    if (sound == "SOUNDS/BALL_HIT") lastHit = t;
+    if (i + 1 >= played.size() || sound != "SOUNDS/CROWD_HIGH") continue;
+    const std::string next = played[i + 1]["sound"];
+    if (!startsWith(next, "SOUNDS/Commentary/four_") && !startsWith(next, "SOUNDS/Commentary/six_")) continue;
+    ++boundaries;
+    EXPECT_NEAR(played[i + 1]["t"].get<double>(), t, 0.05) << "the line comes with the roar at " << t;
+    EXPECT_GT(level(w, t, t + 1), level(w, t - 2.5, t - 0.5) + 10) << "the crowd swells at " << t;
+    if (t - lastHit < 15) {
+      ++heardFromTheBat;
+      EXPECT_GT(level(w, lastHit, lastHit + 0.1), level(w, lastHit - 1, lastHit - 0.2) + 3)
+          << "the bat is heard over the ground at " << lastHit;
+    }
+  }
+  EXPECT_GE(boundaries, 1) << "five minutes of play bring a four or a six";
+  EXPECT_GE(heardFromTheBat, 1);
 }
 
 }  // namespace
