@@ -1,0 +1,150 @@
+// The crease's per-step costs in the match scene as the game builds it. A live ball: one physics step of
+// the ball with every contact rule it meets on a delivery (the aimed flight, the pitch and the bounce
+// launch, the accuracy zone and the wide lines, the striker's body or the stumps, the keeper) and the whole
+// world's step that carries it. The striker and the bowler: the striker's physics step with a stroke
+// synchronised to a delivery (and the non-striker it moves), and the bowler's frame through his run-up.
+// Each delivery is bowled again from the hand after a second of steps.
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "ball/ball_indicator_script.h"
+#include "ball/ball_script.h"
+#include "game_main.h"
+#include "match/in_game_controller.h"
+#include "platform/engine.h"
+#include "platform/engine_modules.h"
+#include "platform/time.h"
+#include "players/batsman_script.h"
+#include "players/bowler_script.h"
+#include "shell/game_state_handler.h"
+
+namespace crease {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Crease {
+ public:
+  explicit Crease(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    resetGameStatics();
+    scratch_ = fs::temp_directory_path() / ("crease-crease-bench-" + std::to_string(::getpid()));
+    RunOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.frames = 1 << 30;
+    options.dataDir = (scratch_ / "profile").string();
+    options.scene = "InGame";
+    GameDefinition game;
+    game.firstScene = "MainMenu";
+    game.registerComponents = registerGameComponents;
+    engine_ = std::make_unique<Engine>(options, game);
+    std::string error;
+    if (!engine_->start(&error)) {
+      state.SkipWithError(("no engine: " + error).c_str());
+      return;
+    }
+    for (int i = 0; i < 30; ++i) engine_->runFrame();
+    ball_ = BallScript::SharedInstance();
+    striker_ = BatsmanScript::SharedInstance();
+    bowler_ = BowlerScript::SharedInstance();
+    match_ = InGamecontroller::SharedInstance();
+    ok_ = ball_ && striker_ && bowler_ && match_ && BallIndicatorScript::SharedInstance();
+    if (!ok_) state.SkipWithError("the match scene has no crease");
+    GameStateHandler::SetCurrent_State_TO(GAME_STATE::INGAME);
+  }
+  ~Crease() {
+    if (engine_) engine_->shutdown();
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);
+  }
+  bool ok() const { return ok_; }
+
+  // A good-length ball at the stumps, out of the bowler's hand, with the striker at his guard.
+  void deliver() {
+    match_->currentState = INGAME_STATES::READY_TO_PLAY;
+    match_->isPlayerBatting = true;
+    ball_->stopAllRoutines();
+    ball_->cancelAllInvokes();
+    ball_->resetBallVariables();
+    BallIndicatorScript* ind = BallIndicatorScript::SharedInstance();
+    ind->ballLenghtType = BALL_LENGTH_TYPES::GOOD_LENGTH;
+    ind->ballSpinDirection = 1;
+    striker_->setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
+    bowler_->CreateBall();
+  }
+  void ballStep() {
+    ball_->fixedUpdate();
+    modules::physicsStep(Time::kFixedDeltaTime);
+  }
+  // Once the ball is on its way the striker plays a drive at it.
+  void playStroke() { striker_->setCurrentStateTo(BATSMAN_STATES::COVER_DRIVE); }
+  void runUp() { bowler_->setCurrentStateTo(BOWLER_STATES::RUNCYCLE); }
+  void creaseStep() {
+    striker_->fixedUpdate();
+    bowler_->update();
+  }
+
+ private:
+  fs::path scratch_;
+  std::unique_ptr<Engine> engine_;
+  BallScript* ball_ = nullptr;
+  BatsmanScript* striker_ = nullptr;
+  BowlerScript* bowler_ = nullptr;
+  InGamecontroller* match_ = nullptr;
+  bool ok_ = false;
+};
+
+constexpr int kStepsPerDelivery = 100;  // a second of physics steps
+
+void BM_LiveBallPhysicsStep(benchmark::State& state) {
+  Crease crease(state);
+  if (!crease.ok()) return;
+  int step = 0;
+  for (auto _ : state) {
+    if (step++ % kStepsPerDelivery == 0) {
+      state.PauseTiming();
+      crease.deliver();
+      state.ResumeTiming();
+    }
+    crease.ballStep();
+  }
+}
+BENCHMARK(BM_LiveBallPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// The same world's step with the ball in the bowler's hand (kinematic, no contact rules): what the live
+// ball adds is the difference.
+void BM_WorldStepBallInHand(benchmark::State& state) {
+  Crease crease(state);
+  if (!crease.ok()) return;
+  for (auto _ : state) modules::physicsStep(Time::kFixedDeltaTime);
+}
+BENCHMARK(BM_WorldStepBallInHand)->Unit(benchmark::kMicrosecond);
+
+void BM_StrikerAndBowlerStep(benchmark::State& state) {
+  Crease crease(state);
+  if (!crease.ok()) return;
+  int step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (step % kStepsPerDelivery == 0) {
+      crease.deliver();
+      crease.runUp();
+    }
+    if (step % kStepsPerDelivery == 20) crease.playStroke();
+    ++step;
+    crease.ballStep();  // the ball moves on between the striker's steps, outside the measure
+    state.ResumeTiming();
+    crease.creaseStep();
+  }
+}
+BENCHMARK(BM_StrikerAndBowlerStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace crease
