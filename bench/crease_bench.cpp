@@ -6,63 +6,29 @@
 // Each delivery is bowled again from the hand after a second of steps.
 
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
-#include "game_main.h"
 #include "match/in_game_controller.h"
-#include "platform/engine.h"
+#include "match_scene_run.h"
 #include "platform/engine_modules.h"
 #include "platform/time.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
-#include "shell/game_state_handler.h"
 
 namespace crease {
 namespace {
 
-namespace fs = std::filesystem;
-
 class Crease {
  public:
-  explicit Crease(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::err);
-    resetGameStatics();
-    scratch_ = fs::temp_directory_path() / ("crease-crease-bench-" + std::to_string(::getpid()));
-    RunOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.frames = 1 << 30;
-    options.dataDir = (scratch_ / "profile").string();
-    options.scene = "InGame";
-    GameDefinition game;
-    game.firstScene = "MainMenu";
-    game.registerComponents = registerGameComponents;
-    engine_ = std::make_unique<Engine>(options, game);
-    std::string error;
-    if (!engine_->start(&error)) {
-      state.SkipWithError(("no engine: " + error).c_str());
-      return;
-    }
-    for (int i = 0; i < 30; ++i) engine_->runFrame();
+  explicit Crease(benchmark::State& state) : run_(state, "crease") {
+    if (!run_.ok()) return;
     ball_ = BallScript::SharedInstance();
     striker_ = BatsmanScript::SharedInstance();
     bowler_ = BowlerScript::SharedInstance();
     match_ = InGamecontroller::SharedInstance();
     ok_ = ball_ && striker_ && bowler_ && match_ && BallIndicatorScript::SharedInstance();
     if (!ok_) state.SkipWithError("the match scene has no crease");
-    GameStateHandler::SetCurrent_State_TO(GAME_STATE::INGAME);
-  }
-  ~Crease() {
-    if (engine_) engine_->shutdown();
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
   }
   bool ok() const { return ok_; }
 
@@ -92,8 +58,7 @@ class Crease {
   }
 
  private:
-  fs::path scratch_;
-  std::unique_ptr<Engine> engine_;
+  bench::MatchSceneRun run_;
   BallScript* ball_ = nullptr;
   BatsmanScript* striker_ = nullptr;
   BowlerScript* bowler_ = nullptr;

@@ -6,65 +6,31 @@
 // The chase is set up again every second of frames, so the fielders stay in the middle of it.
 
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "ball/ball_script.h"
-#include "game_main.h"
 #include "match/in_game_controller.h"
-#include "platform/engine.h"
+#include "match_scene_run.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
 #include "players/fielder.h"
 #include "players/umpire.h"
 #include "players/wicket_keeper.h"
-#include "shell/game_state_handler.h"
 
 namespace crease {
 namespace {
 
-namespace fs = std::filesystem;
-
 class MatchScene {
  public:
-  explicit MatchScene(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::err);
-    resetGameStatics();
-    scratch_ = fs::temp_directory_path() / ("crease-fielding-bench-" + std::to_string(::getpid()));
-    RunOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.frames = 1 << 30;
-    options.dataDir = (scratch_ / "profile").string();
-    options.scene = "InGame";
-    GameDefinition game;
-    game.firstScene = "MainMenu";
-    game.registerComponents = registerGameComponents;
-    engine_ = std::make_unique<Engine>(options, game);
-    std::string error;
-    if (!engine_->start(&error)) {
-      state.SkipWithError(("no engine: " + error).c_str());
-      return;
-    }
-    for (int i = 0; i < 30; ++i) engine_->runFrame();
-    Scene& scene = engine_->scene();
-    fielders_ = scene.findObjectsOfType<Fielder>();
+  explicit MatchScene(benchmark::State& state) : run_(state, "fielding") {
+    if (!run_.ok()) return;
+    fielders_ = run_.engine().scene().findObjectsOfType<Fielder>();
     keeper_ = WicketKeeper::SharedInstance();
     umpire_ = Umpire::SharedInstance();
     ball_ = BallScript::SharedInstance();
     ok_ = keeper_ && umpire_ && ball_ && fielders_.size() >= 9;
     if (!ok_) state.SkipWithError("the match scene has no fielding side");
-    GameStateHandler::SetCurrent_State_TO(GAME_STATE::INGAME);
-  }
-  ~MatchScene() {
-    if (engine_) engine_->shutdown();
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
   }
   bool ok() const { return ok_; }
 
@@ -90,8 +56,7 @@ class MatchScene {
   Umpire& umpire() { return *umpire_; }
 
  private:
-  fs::path scratch_;
-  std::unique_ptr<Engine> engine_;
+  bench::MatchSceneRun run_;
   std::vector<Fielder*> fielders_;
   WicketKeeper* keeper_ = nullptr;
   Umpire* umpire_ = nullptr;
