@@ -125,7 +125,7 @@ void Fielder::setCurrentStateTo(FIELDER_STATES state) {
       routine_ = Bound::Appeal;
       animationSpeed = 1;
       if (const Umpire* u = Umpire::SharedInstance()) face(u->transform().position());
-      appealOutcome_ = appealOutcome();
+      appealOutcome_ = catchVerdict();
       invokeRepeating("EffectDelayWait", 0, 0.1f, [this] { EffectDelayWait(); });
       break;
     case F::DIVE_LEFT:

@@ -17,6 +17,7 @@
 #include "platform/object.h"
 #include "platform/scene_link.h"
 #include "players/ball_path.h"
+#include "players/catch_verdict.h"
 
 namespace crease {
 
@@ -93,7 +94,6 @@ class Fielder : public Component {
 
  private:
   enum class Bound { None, Idle, Move, Throw, Appeal, Catch, Dive, Wait };
-  enum class Appeal { NotOut, Out, NoBall };
   // The ball coming into his hands: from where it flew, over how long, to which point.
   struct Take {
     BallPath path{Vec3(0), Vec3(0), 0, 0};
@@ -147,8 +147,6 @@ class Fielder : public Component {
   void letGo(float keep, float popUp);
   // Within his hands' reach now.
   bool inReach() const;
-  void playCatchSound() const;
-  Appeal appealOutcome() const;
   // fielder.cpp
   void faceLevel(const Vec3& point);
   void face(const Vec3& point);
@@ -161,7 +159,7 @@ class Fielder : public Component {
   AnimationState* clip() const;
 
   Bound routine_ = Bound::None;
-  Appeal appealOutcome_ = Appeal::NotOut;
+  CatchVerdict appealOutcome_ = CatchVerdict::NotOut;
   Take take_;
   bool released_ = false;
   bool gathered_ = false;    // the ball is in his hands in a throw or a dive

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
+#include "players/catch_verdict.h"
 #include "players/fielder.h"
 #include "players/fielder_access.h"
 #include "players/umpire.h"
@@ -139,7 +140,7 @@ void Fielder::enterCatch() {
   if (funMode()) {  // the ball was stopped at the contact: it is in his hands
     take_ = Take{ballPath(), 0, 0, true, true};
     showHandBall(true);
-    playCatchSound();
+    playCatchSound(transform().position());
     return;
   }
   const BallPath path = ballPath();
@@ -170,79 +171,27 @@ void Fielder::catchedBowler() {
       return;
     }
     showHandBall(true);
-    playCatchSound();
+    playCatchSound(transform().position());
   }
   hideAndStopBall(true);
   ball()->transform().setPosition(handPosition());
   if (!animaton || !animaton->isPlaying()) setCurrentStateTo(F::APPEAL);
 }
 
-void Fielder::playCatchSound() const {
-  const InGamecontroller* m = match();
-  if (!m) return;
-  const GameManager* gm = GameManager::SharedInstance();
-  const BallIndicatorScript* ind = BallIndicatorScript::SharedInstance();
-  const bool commentary = gm && gm->commentraryCount == 1;
-  if (m->use_Power_BallMadUmpire ||
-      (commentary && !m->use_Power_BatMadUmpire && !(ind && ind->isNoBall) && !m->isFreeHit))
-    Scene::current().instantiate("Prefabs/caughtsound", transform().position(), Quat(1, 0, 0, 0));
-}
-
 // --- the appeal
 // --------------------------------------------------------------------------------------------------
-
-Fielder::Appeal Fielder::appealOutcome() const {
-  const InGamecontroller* m = match();
-  const BallScript* b = ball();
-  const BallIndicatorScript* ind = BallIndicatorScript::SharedInstance();
-  const bool batMad = m && m->use_Power_BatMadUmpire, ballMad = m && m->use_Power_BallMadUmpire;
-  if (batMad || (!ballMad && (!(b && b->isHitToBat) || (m && m->isFreeHit)))) return Appeal::NotOut;
-  if (!(ind && ind->isNoBall) || ballMad) return Appeal::Out;
-  return Appeal::NoBall;
-}
 
 void Fielder::EffectDelayWait() {
   const AnimationState* c = clip();
   if (c && c->normalizedTime() < 0.319f && animaton && animaton->isPlaying()) return;
-  if (Effects* fx = Effects::SharedInstance())
-    fx->DisplayEffect(appealOutcome_ == Appeal::NotOut ? EFFECTS::EFFECT_NOT_OUT
-                      : appealOutcome_ == Appeal::Out  ? EFFECTS::EFFECT_OUT
-                                                       : EFFECTS::EFFECT_FREE_HITS);
+  if (Effects* fx = Effects::SharedInstance()) fx->DisplayEffect(catchPicture(appealOutcome_));
   cancelInvoke("EffectDelayWait");
 }
 
 void Fielder::appeal() {
   if (animaton && animaton->isPlaying()) return;
   setCurrentStateTo(F::IDLE);
-  Umpire* u = Umpire::SharedInstance();
-  if (!u) return;
-  if (appealOutcome_ == Appeal::NotOut) {
-    u->setUmpireDecisionTo(UMPIRE_DECISION::NODDING);
-    return;
-  }
-  if (appealOutcome_ == Appeal::NoBall) {
-    u->setUmpireDecisionTo(UMPIRE_DECISION::NO_BALL);
-    return;
-  }
-  InGamecontroller* m = match();
-  BatsmanScript* striker = BatsmanScript::SharedInstance();
-  if (striker && striker->BatsmanObject) {
-    striker->BatsmanObject->outStatus = "Caught out";
-    striker->BatsmanObject->isOut = true;
-  }
-  if (m) {
-    ++m->WicketCount;
-    if (const BowlerScript* bowler = BowlerScript::SharedInstance(); bowler && bowler->BowlerObject)
-      ++bowler->BowlerObject->Wickets;
-    if (striker) {
-      m->CurrentMatchRuns -= striker->RunningRuns;
-      if (striker->BatsmanObject) striker->BatsmanObject->BatsmanRuns -= striker->RunningRuns;
-    }
-    m->record.dismissal(DISMISSAL::CAUGHT);
-  }
-  if (striker) striker->isBatsManOut = true;
-  MatchStore::current().markBatsmanOut();
-  u->setUmpireDecisionTo(UMPIRE_DECISION::OUT);
+  giveCatchVerdict(appealOutcome_);
 }
 
 // --- the pick-up and the throw

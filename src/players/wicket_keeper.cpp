@@ -1,5 +1,6 @@
 #include "players/wicket_keeper.h"
 
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "platform/scene_data.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
+#include "players/catch_verdict.h"
 #include "players/fielder.h"
 #include "players/runner.h"
 #include "players/umpire.h"
@@ -114,6 +116,7 @@ void WicketKeeper::StartWicketKeeper() {
 }
 
 void WicketKeeper::spawnKeeper() {
+  edgeCarried_ = false;
   const BatsmanScript* b = BatsmanScript::SharedInstance();
   const bool left = b && b->batsManType != BATSMAN_TYPE::RH_BATSMAN;
   // Up to a spinner (in fun mode every bowler spins), back to the others.
@@ -231,6 +234,7 @@ void WicketKeeper::setWicketKeeperState() {
       goToStumping();
     return;
   }
+  edgeCarried_ = b->isHitToBat && !b->isBallGrounded && holdsTheEdge();
   // The ball's line, levelled, meets one of the side markers around the keeper.
   const Vec3 e = b->transform().eulerAngles();
   b->transform().setEulerAngles({0, e.y, 0});
@@ -392,6 +396,7 @@ void WicketKeeper::catchBall() {
     c->setSpeed(1);
     b->setBallVelocitToZero();
     if (Rigidbody* rb = b->body()) rb->setKinematic(true);
+    if (appealForTheEdge()) return;
   }
   const bool stopped = !animaton || !animaton->isPlaying(c->name());
   if (t > 0.8f || (currentState == K::CATCH_RIGHT && stopped)) {
@@ -420,6 +425,7 @@ void WicketKeeper::dive() {
   const bool playing = animaton && animaton->isPlaying();
   // He throws himself across to the ball's line, as he slides across for a catch.
   if (playing && !b->isBallAtWicketKeeper) slideTowardsBall(3.8f);
+  if (!isUmpireDecisionSet && appealForTheEdge()) return;
   if (playing || !b->isBallAtWicketKeeper || isUmpireDecisionSet) {
     if (!playing) setCurrentStateTo(K::IDLE);
     return;
@@ -464,6 +470,30 @@ void WicketKeeper::stumping() {
     umpireCall(UMPIRE_DECISION::NODDING);
   isOut = false;
   routine_ = Bound::None;  // he stays posed until the next reset
+}
+
+bool WicketKeeper::holdsTheEdge() const {
+  const BallScript* b = ball();
+  const Rigidbody* rb = b->body();
+  const Vec3 at = transform().inverseTransformPoint(b->transform().position());
+  const float speed = rb ? glm::length(rb->velocity()) : 0;
+  // Off his boots it is a half-volley, not a catch; in front of his body he holds it; out towards the
+  // end of his reach only one that is not too quick.
+  const float side = std::abs(at.x);
+  return at.y >= kEdgeLowest && (side <= kEdgeInFront || (side <= kEdgeReach && speed <= kEdgeQuickest));
+}
+
+bool WicketKeeper::appealForTheEdge() {
+  const BallScript* b = ball();
+  if (!edgeCarried_ || !b->isBallAtWicketKeeper) return false;
+  edgeCarried_ = false;
+  isUmpireDecisionSet = true;
+  const CatchVerdict verdict = catchVerdict();
+  playCatchSound(transform().position());
+  effect(catchPicture(verdict));
+  if (verdict == CatchVerdict::Out) setCurrentStateTo(K::APPEAL);
+  giveCatchVerdict(verdict);
+  return true;
 }
 
 void WicketKeeper::finishStumping() {

@@ -111,7 +111,14 @@ class WicketKeeper : public Component, public HasSharedInstance<WicketKeeper> {
   AnimationState* clip() const;
   bool batsmenInGround() const { return shortOfGround() == ShortOfGround::None; }
   void finishStumping();
+  // An edge that carried into his gloves: the appeal and the umpire's verdict, at once. False when the
+  // ball in his gloves is no such edge.
+  bool appealForTheEdge();
+  // An edge reaching him in the air stays in his gloves as a catch (units, units per second).
+  bool holdsTheEdge() const;
+  static constexpr float kEdgeLowest = 0.5f, kEdgeInFront = 1.5f, kEdgeReach = 3, kEdgeQuickest = 70;
   Bound routine_ = Bound::None;
+  bool edgeCarried_ = false;  // the ball coming to him came off the bat and has not touched the ground
   bool stumpPlayed_ = false;
   bool returnAsked_ = false;  // the next ball asked for with the ball in his gloves
   float heldSince_ = 0;       // when the ball came into his gloves (infinity while it is not there)

@@ -59,6 +59,36 @@ TEST_F(FieldingSide, AnAppealGivesTheCatchOutOnlyWhenItCountsAndTakesBackTheRuns
   }
 }
 
+// The keeper's catch off an edge: out when it carried into his gloves, a ball taken as any other when it
+// bounced first or came to him off his boots.
+TEST_F(FieldingSide, AnEdgeThatCarriesToTheKeeperIsCaught) {
+  struct Case {
+    std::string name;
+    bool bounced;
+    float high;
+    bool out;
+  } cases[] = {
+      {"carried to his gloves", false, 2.4f, true},
+      {"bounced first", true, 2.4f, false},
+      {"a half-volley off his boots", false, 0.2f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    scoreBefore(10, 5, 1);  // they set off for a run
+    ball->isHitToBat = true;
+    ball->isBallGrounded = c.bounced;
+    ball->transform().setPosition(keeper->transform().position() + Vec3(0.5f, c.high, 0.8f));
+    ball->setBallAtWKeeper();
+    play(2.5f);
+    EXPECT_EQ(match->WicketCount, c.out ? 1 : 0);
+    EXPECT_EQ(match->record.innings(0).dismissals[static_cast<size_t>(DISMISSAL::CAUGHT)], c.out ? 1 : 0);
+    EXPECT_EQ(match->CurrentMatchRuns, c.out ? 9 : 10) << "the run being run does not count";
+    EXPECT_EQ(signals, c.out ? std::vector<std::string>{"OUT"} : std::vector<std::string>{});
+    TearDown();
+  }
+}
+
 TEST_F(FieldingSide, TheKeeperBreaksTheWicketWithTheBatsmanNearerItShortOfHisGround) {
   struct Case {
     std::string name;
