@@ -132,7 +132,7 @@ TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
 }
 
 // New pictures beyond a frame's upload budget go up over several frames, each showing the last frame
-// as it stood; then the screen is drawn whole, with every picture.
+// as it stood; then the screen is drawn whole, with every picture. A frame is never held for long.
 TEST_F(SceneFixture, PicturesBeyondAFramesBudgetGoUpOverFramesAndShowTogether) {
   if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
   auto& r = static_cast<GlesRenderer&>(display->renderer());
@@ -159,6 +159,15 @@ TEST_F(SceneFixture, PicturesBeyondAFramesBudgetGoUpOverFramesAndShowTogether) {
   EXPECT_EQ(held, 3);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(shot.at(15.0f + 30.0f * static_cast<float>(i), 63 - 30), glm::ivec3(255, 255, 255)) << i;
+
+  // A pass that wants a new picture every frame is still shown, after a few frames held at most.
+  int frames = 0;
+  do {
+    gui.items[0].texture = Texture::fromPixels(1, 1, {0, 0, 255, 255});
+    shot = shoot(gui);
+  } while (r.lastFrameReused() && ++frames < 10);
+  EXPECT_LT(frames, 10) << "never shown";
+  EXPECT_EQ(shot.at(15, 63 - 30), glm::ivec3(0, 0, 255));
 }
 
 // At half resolution the view covers the whole screen as before, only softer; a GUI picture over it

@@ -107,8 +107,11 @@ void GlesRenderer::renderGui(const GuiDrawList& list) {
   // Until the view is shown (or, with no view, the frame cleared) the frame holds the last one, which
   // can stand for this one while the pass's new pictures go up: a screen change comes a frame or two
   // later instead of in one long frame.
+  // Never for more than a few frames in a row: a pass that wanted new pictures every frame would
+  // otherwise never show.
   const bool frameHoldsLast = finishedOnce_ && (sceneRendered_ ? viewPending_ : !covered_) &&
-                              frame_.width() == lastFrameSize_.x && frame_.height() == lastFrameSize_.y;
+                              frame_.width() == lastFrameSize_.x && frame_.height() == lastFrameSize_.y &&
+                              framesHeld_ < kMaxFramesHeld;
   const GuiBatch::Planned planned = gui_.plan(list, pixels_, frameHoldsLast);
   // The frame holds the last one: the same view (shown again, or none) under the same GUI pass.
   const bool viewSame = sceneRendered_ ? sceneReused_ : !lastHadScene_;
@@ -132,6 +135,7 @@ void GlesRenderer::endFrame() {
   // Only a frame of a shown-again view (or none) under a GUI pass can be the next one's.
   lastComposed_ = guiRendered_ && !frameHeld_ && (!sceneRendered_ || sceneCached_);
   lastHadScene_ = sceneRendered_;
+  framesHeld_ = frameHeld_ ? framesHeld_ + 1 : 0;
   lastFrameSize_ = {frame_.width(), frame_.height()};
   open_ = false;
   finishedOnce_ = true;

@@ -71,6 +71,8 @@ class GlesRenderer final : public Renderer {
   bool sceneRendered_ = false, guiRendered_ = false;  // in the frame being drawn
   bool frameReused_ = false;
   bool frameHeld_ = false;  // kept while the GUI pass's pictures go up
+  static constexpr int kMaxFramesHeld = 4;
+  int framesHeld_ = 0;  // in a row, up to the last finished frame
   // The last finished frame: made only of a view shown from its own target (or none) and a GUI pass.
   bool lastComposed_ = false, lastHadScene_ = false;
   glm::ivec2 lastFrameSize_{0, 0};
