@@ -394,7 +394,7 @@ void BallScript::setShortPercentForNormalMode() {
   static constexpr Range kComputer[3] = {{30, 40}, {35, 45}, {40, 50}};
   // The computer hits its lofted strokes as hard as the player his, and harder on harder sides: else it
   // never clears the rope.
-  static constexpr Range kComputerLoft[3] = {{35, 50}, {40, 55}, {45, 60}};
+  static constexpr Range kComputerLoft[3] = {{35, 48}, {38, 52}, {40, 55}};
   const int d = prefs().getInt(std::string(match_keys::DifficultyIndex));
   if (d < 0 || d > 2) return;  // the previous power stays in force
   const InGamecontroller* m = match();
