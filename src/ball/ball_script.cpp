@@ -431,6 +431,7 @@ void BallScript::boundaryContact() {
       invokeRepeating("waitForBallToGround_Four", 0.4f, 0.1f, [this] { waitForBallToGround_Four(); });
     } else {
       effectAfter(EFFECTS::EFFECT_6_RUNS, 0.2f);
+      sixSignalBy_ = Time::timeAsDouble() + kSixSignalWithin;
       invokeRepeating("waitForBallToGround_Six", 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
     }
   }
@@ -438,7 +439,7 @@ void BallScript::boundaryContact() {
 }
 
 void BallScript::waitForBallToGround_Six() {
-  if (!isBallGrounded) return;
+  if (!isBallGrounded && Time::timeAsDouble() < sixSignalBy_) return;
   if (noBall()) {
     if (Umpire* u = Umpire::SharedInstance()) u->showSixDecision = true;
     umpireCall(UMPIRE_DECISION::NO_BALL);

@@ -112,6 +112,10 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
   void onCollisionEnter(const Collision& collision) override;
 
  private:
+  // A ball over the rope on the full is a six wherever it comes down: the umpire signals it when it
+  // lands, or this long after it crossed if it never touches the ground (caught in the stands).
+  static constexpr double kSixSignalWithin = 3;
+  double sixSignalBy_ = 0;
   void aimedFlightStep();
   // Fun mode: a struck ball that comes to rest, or one a fielder holds, ends the ball.
   void funModeStop();

@@ -163,6 +163,19 @@ TEST_F(BallRules, AtTheRopeABallThatBouncedIsFourAndOneOnTheFullIsSixUnlessAnUmp
   }
 }
 
+// A ball over the rope that never touches the ground (it stays in the stands) would hold the match for
+// ever if the umpire waited for its landing.
+TEST_F(BallRules, ASixThatNeverComesDownIsStillCalled) {
+  startAtTheCrease(true);
+  freshBall();
+  ball->isBallGrounded = false;
+  ball->onTriggerEnter(tagged("Rope"));
+  const float crossed = Time::time();
+  ASSERT_TRUE(stepUntil([&] { return umpire->currentDecision != UMPIRE_DECISION::IDLE; }, 600));
+  EXPECT_EQ(umpire->currentDecision, UMPIRE_DECISION::SIX);
+  EXPECT_NEAR(Time::time() - crossed, 3.0f, 0.15f) << "when the umpire calls it";
+}
+
 TEST_F(BallRules, TheStumpsHitIsBowledUnlessAFreeHitANoBallOrTheBatMadUmpireSaves) {
   startAtTheCrease(true);
   const struct {
