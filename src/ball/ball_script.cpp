@@ -319,6 +319,7 @@ void BallScript::endAimedFlight(int next) {
 
 void BallScript::onCollisionEnter(const Collision& collision) {
   endAimedFlight(0);  // the first contact ends the aimed flight; the bounce launch follows in the next step
+  if (isHitToBoundaryLine) downBeyondRope_ = true;  // on the grass or in the stands
   const std::string& tag = collision.tag();
   if (tag.empty() || tag == "Untagged" || tag == "Fielder_Body") return;
   if (tag == "Ground") {
@@ -432,6 +433,7 @@ void BallScript::boundaryContact() {
     } else {
       effectAfter(EFFECTS::EFFECT_6_RUNS, 0.2f);
       sixSignalBy_ = Time::timeAsDouble() + kSixSignalWithin;
+      downBeyondRope_ = false;
       invokeRepeating("waitForBallToGround_Six", 0.1f, 0.1f, [this] { waitForBallToGround_Six(); });
     }
   }
@@ -439,7 +441,7 @@ void BallScript::boundaryContact() {
 }
 
 void BallScript::waitForBallToGround_Six() {
-  if (!isBallGrounded && Time::timeAsDouble() < sixSignalBy_) return;
+  if (!isBallGrounded && !downBeyondRope_ && Time::timeAsDouble() < sixSignalBy_) return;
   if (noBall()) {
     if (Umpire* u = Umpire::SharedInstance()) u->showSixDecision = true;
     umpireCall(UMPIRE_DECISION::NO_BALL);

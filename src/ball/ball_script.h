@@ -116,6 +116,7 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
   // lands, or this long after it crossed if it never touches the ground (caught in the stands).
   static constexpr double kSixSignalWithin = 3;
   double sixSignalBy_ = 0;
+  bool downBeyondRope_ = false;  // the ball has touched something solid since it crossed the rope
   void aimedFlightStep();
   // Fun mode: a struck ball that comes to rest, or one a fielder holds, ends the ball.
   void funModeStop();

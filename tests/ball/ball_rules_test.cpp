@@ -176,6 +176,23 @@ TEST_F(BallRules, ASixThatNeverComesDownIsStillCalled) {
   EXPECT_NEAR(Time::time() - crossed, 3.0f, 0.15f) << "when the umpire calls it";
 }
 
+// One that lands in the stands (on anything solid beyond the rope, not the grass) is called as it lands.
+TEST_F(BallRules, ASixThatLandsInTheStandsIsCalledAsItLands) {
+  startAtTheCrease(true);
+  freshBall();
+  ball->isBallGrounded = false;
+  ball->onTriggerEnter(tagged("Rope"));
+  for (int i = 0; i < 20; ++i) frame();
+  Collision stand;  // a seat: solid, without a tag
+  stand.gameObject = scene->createObject("Stand");
+  stand.collider = stand.gameObject->addComponent<BoxCollider>();
+  ball->onCollisionEnter(stand);
+  const float landed = Time::time();
+  ASSERT_TRUE(stepUntil([&] { return umpire->currentDecision != UMPIRE_DECISION::IDLE; }, 600));
+  EXPECT_EQ(umpire->currentDecision, UMPIRE_DECISION::SIX);
+  EXPECT_LT(Time::time() - landed, 0.15f) << "when the umpire calls it";
+}
+
 TEST_F(BallRules, TheStumpsHitIsBowledUnlessAFreeHitANoBallOrTheBatMadUmpireSaves) {
   startAtTheCrease(true);
   const struct {
