@@ -3,18 +3,13 @@
 
 #include <cmath>
 
-#include "ball/ball_indicator_script.h"
-#include "match/match_keys.h"
 #include "overlays/effects.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/physics.h"
-#include "platform/scene.h"
 #include "players/batsman_script.h"
-#include "players/bowler_script.h"
 #include "players/catch_verdict.h"
 #include "players/fielder.h"
 #include "players/fielder_access.h"
-#include "players/umpire.h"
 #include "players/wicket_keeper.h"
 
 namespace crease {
