@@ -69,21 +69,25 @@ TEST(MatchResume, AKillInTheSecondInningsGoesOnFromTheLastBallAndTheMatchEndsNor
   const double end = match.matchStart() + 560;
 
   // The whole match, killed in the second innings once its first over is done, in the middle of a ball:
-  // its delivery has been saved, its end not yet (the game goes on for a moment after the look).
+  // its delivery has been saved, its end not yet.
   game.freshProfile();
   {
     std::vector<std::string> args =
         game.playArgs(match.upTo(end) + at(end, "quit"), game.dir() / "killed.json");
     args.insert(args.end(), match.args().begin(), match.args().end());
     testing::ChildProcess run(game.program(), args);
-    bool due = false;
-    for (int i = 0; i < 6000 && !due; ++i) {  // a minute at the most
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      due = game.get("inningChange") == "1" && game.get("NoOfOversDoneSET") != "0" &&
-            game.get("NoOfBallsThrown") != savedValue(game.get("MatchCheckpoint"), "NoOfBallsThrown");
+    // The game is held still while the store is read, so the ball seen is the ball it is killed at.
+    auto due = [&] {
+      if (game.get("inningChange") != "1" || game.get("NoOfOversDoneSET") == "0") return false;
+      const std::string lastBall = savedValue(game.get("MatchCheckpoint"), "NoOfBallsThrown");
+      return !lastBall.empty() && game.get("NoOfBallsThrown") != lastBall;
+    };
+    bool killed = false;
+    while (!killed && run.running()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      killed = run.killIf(due);
     }
-    ASSERT_TRUE(due) << "the second innings never got under way";
-    run.signal(SIGKILL);
+    ASSERT_TRUE(killed) << "the second innings never got under way";
     ASSERT_EQ(run.wait().signal, SIGKILL);
   }
   const auto saved = checkpointOf(game.profile());

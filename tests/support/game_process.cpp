@@ -89,6 +89,25 @@ bool ChildProcess::running() {
   return false;
 }
 
+bool ChildProcess::killIf(const std::function<bool()>& look) {
+  if (pid_ <= 0 || waited_) return false;
+  ::kill(pid_, SIGSTOP);
+  // The stop is delivered asynchronously: wait until it is (or the child has ended meanwhile).
+  int status = 0;
+  if (::waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+  if (!WIFSTOPPED(status)) {
+    status_ = status;
+    waited_ = true;
+    return false;
+  }
+  if (look()) {
+    ::kill(pid_, SIGKILL);
+    return true;
+  }
+  ::kill(pid_, SIGCONT);
+  return false;
+}
+
 ProcessResult ChildProcess::wait() {
   ProcessResult result;
   if (pid_ <= 0) return result;
@@ -162,8 +181,7 @@ bool HeadlessGame::autoplayUntilKilled(const std::vector<std::string>& args,
                                        const std::function<bool()>& killNow) {
   ChildProcess child(program_, autoplayArgs(args, dir_ / ("report" + std::to_string(runs_) + ".json")));
   while (child.running()) {
-    if (killNow()) {
-      child.signal(SIGKILL);
+    if (child.killIf(killNow)) {
       last_ = child.wait();
       return true;
     }
@@ -241,7 +259,8 @@ const nlohmann::json* labelRect(const nlohmann::json& report, const std::string&
 
 namespace {
 // The middle of the first entry of the report's list whose `field` is `name`, as "X Y".
-std::string centreOf(const nlohmann::json& report, const char* list, const char* field, const std::string& name) {
+std::string centreOf(const nlohmann::json& report, const char* list, const char* field,
+                     const std::string& name) {
   if (!report.contains("gui")) return {};
   for (const auto& b : report["gui"][list]) {
     if (b.value(field, "") != name) continue;

@@ -32,6 +32,10 @@ class ChildProcess {
   void signal(int signal) const;
   // It has not ended yet (does not wait).
   bool running();
+  // Runs `look` with the child held still (SIGSTOP), so what `look` reads of the child's store cannot
+  // move on under it; kills the child where it stood if `look` says so, else lets it go on. False when
+  // the child had already ended.
+  bool killIf(const std::function<bool()>& look);
   // Waits for the end and collects what it printed.
   ProcessResult wait();
 
