@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -10,7 +12,13 @@
 
 namespace crease {
 
-GlesRenderer::GlesRenderer() : gui_(textures_), scene_(textures_) {}
+GlesRenderer::GlesRenderer() : gui_(textures_), scene_(textures_) {
+  // The driver's copies of pictures (up to 13 MB each) come and go with the screens. By default the C
+  // library raises its threshold for mapping a block on its own to the largest block freed, so later
+  // copies land in the heap, which keeps what it grew to: resident memory climbs from screen to screen.
+  // A fixed threshold keeps every large block in a mapping of its own, handed back when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 GlesRenderer::~GlesRenderer() = default;
 
