@@ -384,7 +384,8 @@ def players():
                     "RightHandMarkers": "./WK Markers RH", "LeftHandMarkers": "./WK Markers LH",
                     "PoppingCrease": "CreaseLine_WK", "RunSpeeed": 20},
                    {"type": "Rigidbody", "isKinematic": True}],
-            children=[obj("Wk_Body", pos=[0, 2.6, 0.6], tag="Wk_Body", comps=[box([9, 5.2, 1.6], trigger=True)]),
+            # His reach: from his boots to a bouncer taken with a jump above his head.
+            children=[obj("Wk_Body", pos=[0, 5.2, 0.6], tag="Wk_Body", comps=[box([9, 10.4, 1.6], trigger=True)]),
                       obj("WK_catchPos", pos=[0, 2.4, 0.8], tag="WK_catchPos",
                           comps=[{"type": "SphereCollider", "radius": 1.6, "isTrigger": True}]),
                       keeper_markers("WK Markers RH", KEEPER_MARKERS_RH),
