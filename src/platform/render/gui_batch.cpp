@@ -104,7 +104,8 @@ GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, boo
   const bool same =
       handed == handedBefore && handedBefore == handedOut_ && target_ == lastTarget_ &&
       batches_ == lastBatches_ && vertices_.size() == lastVertices_.size() &&
-      std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
+      (vertices_.empty() ||  // an empty vector's data() may be null, which memcmp must not be given
+       std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
   handedOut_ = handed;
   return {same, waiting_};
 }
