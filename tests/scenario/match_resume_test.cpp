@@ -76,16 +76,18 @@ TEST(MatchResume, AKillInTheSecondInningsGoesOnFromTheLastBallAndTheMatchEndsNor
         game.playArgs(match.upTo(end) + at(end, "quit"), game.dir() / "killed.json");
     args.insert(args.end(), match.args().begin(), match.args().end());
     testing::ChildProcess run(game.program(), args);
-    // The game is held still while the store is read, so the ball seen is the ball it is killed at.
-    auto due = [&] {
-      if (game.get("inningChange") != "1" || game.get("NoOfOversDoneSET") == "0") return false;
+    // Once under way the second innings stays so: that is watched with the game running. The ball is
+    // then looked at with the game held still, so the ball seen is the ball it is killed at.
+    auto underWay = [&] { return game.get("inningChange") == "1" && game.get("NoOfOversDoneSET") != "0"; };
+    auto midBall = [&] {
       const std::string lastBall = savedValue(game.get("MatchCheckpoint"), "NoOfBallsThrown");
       return !lastBall.empty() && game.get("NoOfBallsThrown") != lastBall;
     };
+    while (run.running() && !underWay()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     bool killed = false;
     while (!killed && run.running()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      killed = run.killIf(due);
+      killed = run.killIf(midBall);
     }
     ASSERT_TRUE(killed) << "the second innings never got under way";
     ASSERT_EQ(run.wait().signal, SIGKILL);
