@@ -21,7 +21,7 @@ namespace {
 
 class Crease {
  public:
-  explicit Crease(benchmark::State& state) : run_(state, "crease") {
+  explicit Crease(benchmark::State& state) : run_(state) {
     if (!run_.ok()) return;
     ball_ = BallScript::SharedInstance();
     striker_ = BatsmanScript::SharedInstance();

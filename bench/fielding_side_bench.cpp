@@ -23,7 +23,7 @@ namespace {
 
 class MatchScene {
  public:
-  explicit MatchScene(benchmark::State& state) : run_(state, "fielding") {
+  explicit MatchScene(benchmark::State& state) : run_(state) {
     if (!run_.ok()) return;
     fielders_ = run_.engine().scene().findObjectsOfType<Fielder>();
     keeper_ = WicketKeeper::SharedInstance();

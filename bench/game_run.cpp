@@ -11,7 +11,7 @@ namespace crease::bench {
 namespace fs = std::filesystem;
 
 GameRun::GameRun(benchmark::State& state, int width, int height, const std::string& scene,
-                 const std::string& camera) {
+                 const std::string& camera, bool drawn) {
   spdlog::set_level(spdlog::level::err);
   scratch_ = fs::temp_directory_path() / ("crease-bench-" + std::to_string(::getpid()));
   RunOptions options;
@@ -21,7 +21,7 @@ GameRun::GameRun(benchmark::State& state, int width, int height, const std::stri
   options.width = width;
   options.height = height;
   options.dataDir = (scratch_ / "profile").string();
-  options.screenshotDir = (scratch_ / "shots").string();  // headless with pictures: drawn offscreen
+  if (drawn) options.screenshotDir = (scratch_ / "shots").string();  // headless with pictures: offscreen
   options.scene = scene;
   options.camera = camera;
   // The game's statics outlive an engine; benchmark runs follow one another in one process.
@@ -32,7 +32,7 @@ GameRun::GameRun(benchmark::State& state, int width, int height, const std::stri
   engine_ = std::make_unique<Engine>(options, game);
   std::string error;
   ok_ = engine_->start(&error);
-  if (!ok_) state.SkipWithError(("no offscreen game: " + error).c_str());
+  if (!ok_) state.SkipWithError(("no game: " + error).c_str());
 }
 
 GameRun::~GameRun() {

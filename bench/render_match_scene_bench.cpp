@@ -26,18 +26,8 @@ void BM_InGameMainCamera(benchmark::State& state) {
 void BM_InGameWholeGround(benchmark::State& state) {
   drawMatchScene(state, "EntireGroundViewCamera");
 }
-BENCHMARK(BM_InGameMainCamera)
-    ->Args({960, 640})
-    ->Args({1920, 1080})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InGameWholeGround)
-    ->Args({960, 640})
-    ->Args({1920, 1080})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InGameMainCamera)->Apply(atBothScreenSizes);
+BENCHMARK(BM_InGameWholeGround)->Apply(atBothScreenSizes);
 
 }  // namespace
 }  // namespace crease::bench

@@ -46,12 +46,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
   state.counters["scene_ms"] = sceneMs / kPassFrames;
   state.counters["gui_ms"] = guiMs / kPassFrames;
 }
-BENCHMARK(BM_MainMenuFrame)
-    ->Args({960, 640})
-    ->Args({1920, 1080})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainMenuFrame)->Apply(atBothScreenSizes);
 
 }  // namespace
 }  // namespace crease::bench

@@ -39,7 +39,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   static constexpr int kFieldSettings = 20;
   static constexpr int kFieldSettingsPerHand = 10;
 
-  // --- the state machine (Part 5.1) ---
+  // --- the state machine ---
   // Records the state and runs its entry actions (again, when it is already current).
   virtual void setCurrentInGameStateTo(INGAME_STATES state);
   // After `sec` of game time, unless cancelled meanwhile (stopCoroutine).
@@ -51,14 +51,14 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   // Sets stopCoroutine and stops every delayed routine of the controller.
   void cancelDelayedSwitches();
 
-  // --- the score model's neighbours (Part 5.2) ---
+  // --- the score model's neighbours ---
   // The second innings: the other side bats, the target is set and the opening pair is chosen.
   void SetInningEndVariables();
   // When the player's side bowls, a wicket adds to the career and tournament wicket counts.
   void updateTotalWicketCount();
   void updateTournamentWicketCount();
 
-  // --- set-up and field placement (Part 5.3) ---
+  // --- set-up and field placement ---
   void Init();
   void loadFieldingPositions();
   void loadFielderScripts();
@@ -75,7 +75,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   // The striker figure of the side that bats.
   GameObject* activeBatsman() const;
 
-  // --- head-up display and phase routines (Part 5.4) ---
+  // --- head-up display and phase routines ---
   void DisplayHUD();
   void DisplayCoins();
   void displayStorePowersBtn();
@@ -99,7 +99,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   void battingTutorial();
   void bowlingTutorial();
 
-  // --- save and resume (Part 5.5) ---
+  // --- save and resume ---
   void SaveIngameMatchPrefs();
   // The save after a completed ball (the pitch view, a dismissal): everything, copied into the checkpoint
   // a resume starts from, and on the disk at once.
@@ -117,7 +117,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   // The innings they lengthened is over: the extra over and the extra batsman are used up.
   void spendInningsPowerUps();
 
-  // --- control fields (Part 5.1) ---
+  // --- control fields ---
   INGAME_STATES currentState = INGAME_STATES::NONE;
   CurrentState _currentState;
   bool stopCoroutine = false;
@@ -146,7 +146,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   std::string stumpsName = "Stumps_Batsman(Clone)";
   Vec3 stumpsPosition{0, 0, 29.5f};
 
-  // --- set-up (Part 5.3) ---
+  // --- set-up ---
   std::string DataPrefix;
   bool isBattingOnly = false, isBowlingOnly = false, isBattingBowling = true;
   SceneLink playerBatsMan_RH, OpponentBatsMan_RH;
@@ -175,7 +175,7 @@ class InGamecontroller : public Component, public ScoreModel, public HasSharedIn
   bool funMode = false;
   int no_FunBallsPlayed = 0;
 
-  // --- head-up display (Part 5.4) ---
+  // --- head-up display ---
   bool showLaftButton = false;
   bool isSelectPowerUp = false;
   bool AIRunDecision = false;

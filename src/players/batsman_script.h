@@ -48,7 +48,7 @@ class BatsmanScript : public Component, public HasSharedInstance<BatsmanScript> 
   void ArcadeModeControls(BATSMAN_STATES state);
   // One swipe poll: a finished swipe starts its stroke.
   void SwipeHandler();
-  // The computer batsman's stroke for this delivery, looked up by length, spin and cursor (Part 7.4).
+  // The computer batsman's stroke for this delivery, looked up by length, spin and cursor.
   void setopponentState();
   // Whether the computer's stroke can connect at all, drawn by difficulty.
   void setAIAccuracyMode();
