@@ -21,7 +21,13 @@ constexpr double kSwipeSeconds = 0.08;
 // the ball reaches him is late and bowled.
 constexpr double kBatSwing = 0.13;
 constexpr float kSwipeLength = 110;
-constexpr float kStumpsZ = 29.5f;  // either end of the pitch
+constexpr float kStumpsZ = 29.5f;  // either end of the pitch; the keeper's at +z
+// Running: how often the field is looked at, what counts as the ball in a fielder's hand, at the
+// stumps, or thrown in (units per second towards the keeper; a throw flies at 45 to 85), and how often,
+// once a ball, a run is risked that should not be.
+constexpr double kRunLookEvery = 0.25;
+constexpr float kInHand = 2.5f, kAtTheStumps = 8, kThrowPace = 30;
+constexpr double kRiskyCall = 0.03;
 constexpr IMAGE_TYPE kStrokeButtons[] = {IMAGE_TYPE::BTN_LFT_TOP_NORMAL, IMAGE_TYPE::BTN_LFT_MID_NORMAL,
                                          IMAGE_TYPE::BTN_LFT_BTM_NORMAL, IMAGE_TYPE::BTN_RH_TOP_NORMAL,
                                          IMAGE_TYPE::BTN_RH_MID_NORMAL,  IMAGE_TYPE::BTN_RH_BTM_NORMAL};
@@ -115,7 +121,7 @@ bool runCalls(Turn& t) {
   if (!take && !turnBack) return false;
   BallMemory& b = t.memory.ball;
   if (t.finger.busy() || t.now < b.nextRunLook) return true;
-  b.nextRunLook = t.now + 0.25;
+  b.nextRunLook = t.now + kRunLookEvery;
   const auto ball = SceneView::ballOnMap();
   if (!ball) return true;
   float nearest = std::numeric_limits<float>::max();
@@ -123,15 +129,27 @@ bool runCalls(Turn& t) {
   // How far the ball is from the nearer set of stumps: a throw from there runs a batsman out.
   const float fromStumps =
       std::min(groundDistance(*ball, Vec3(0, 0, kStumpsZ)), groundDistance(*ball, Vec3(0, 0, -kStumpsZ)));
-  // A ball coming in quickly has been thrown (a throw in the air is far from every fielder).
-  const bool thrownIn = b.lastFromStumps >= 0 && b.lastFromStumps - fromStumps > 0.25f * 15;
-  b.lastFromStumps = fromStumps;
+  // Once a fielder has the ball, or it is flying in to the keeper, it is no longer there to run to: a
+  // throw is the one thing on the field that comes at the keeper's stumps quickly.
+  const float fromKeeper = groundDistance(*ball, Vec3(0, 0, kStumpsZ));
+  if (b.lastFromKeeper >= 0 && t.now > b.lastRunLook &&
+      (b.lastFromKeeper - fromKeeper) / (t.now - b.lastRunLook) > kThrowPace)
+    b.thrownIn = true;
+  if (nearest < kInHand) b.fielded = true;
+  b.lastFromKeeper = fromKeeper;
+  b.lastRunLook = t.now;
+  const bool loose = !b.fielded && !b.thrownIn && fromStumps > kAtTheStumps;
   if (take) {
     // The first run once the ball is well away and no fielder is close to it; another only while the
-    // ball is deep, still loose and not on its way back. Now and then a risky one.
+    // ball is deep and still loose. Once a ball, now and then, a quick single he should not have taken.
     const bool first = b.runsCalled == 0;
-    const bool safe = first ? fromStumps > 40 && nearest > 16 : fromStumps > 80 && nearest > 40 && !thrownIn;
-    if (safe || t.style.chance(0.01)) {
+    const bool safe = loose && (first ? fromStumps > 40 && nearest > 16 : fromStumps > 80 && nearest > 40);
+    bool risky = false;
+    if (!safe && loose && !b.riskWeighed && fromStumps > 20 && nearest > 6) {
+      b.riskWeighed = true;
+      risky = t.style.chance(kRiskyCall);
+    }
+    if (safe || risky) {
       ++b.runsCalled;
       ++t.memory.runsTaken;
       b.refused = false;
@@ -143,9 +161,9 @@ bool runCalls(Turn& t) {
     }
     return true;
   }
-  // Running: back when a fielder has the ball before the batsmen are a third of the way (about 0.8 s
+  // Running: back when a fielder has the ball before the batsmen are a third of the way (about 0.4 s
   // of a run), mostly; now and then out of nerves.
-  const bool pickedUpEarly = nearest < 2.5f && t.now - b.lastCallAt < 0.8;
+  const bool pickedUpEarly = nearest < kInHand && t.now - b.lastCallAt < 0.4;
   if ((pickedUpEarly && t.style.chance(0.8)) || t.style.chance(0.002)) {
     ++t.memory.runsCancelled;
     t.tap(*turnBack);

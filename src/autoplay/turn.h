@@ -39,7 +39,11 @@ struct BallMemory {
   double nextRunLook = 0;
   int runsCalled = 0;
   double lastCallAt = -1;
-  float lastFromStumps = -1;  // the ball's distance from the nearer stumps at the last look
+  double lastRunLook = -1;
+  float lastFromKeeper = -1;  // the ball's distance from the keeper's stumps at the last look
+  bool fielded = false;       // a fielder has had the ball
+  bool thrownIn = false;      // it has come in fast towards the keeper
+  bool riskWeighed = false;   // the one risky call of the ball has been thought about
   bool refused = false;       // the offered run has been turned down (counted once)
 };
 
