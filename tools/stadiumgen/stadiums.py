@@ -37,9 +37,16 @@ def tree(i, angle, radius, h):
         obj("Crown", [mr("cone", S+"Tree", radius=h*0.32, height=h*0.8, segments=12)], pos=[0,r(h*0.4+h*0.4),0]),
     ])
 
+# The grass is an octagon reaching past the stand wall (at 206) on every side: eight wide triangles cost
+# a software rasteriser far less than a fan of thin ones. Its picture is mapped flat across its width in
+# `tiling` tiles of one pair of mowing stripes, 36 units; an even tiling puts a tile's edge, the middle
+# of a light stripe, down the pitch.
+FIELD = 252
+FIELD_TILES = 2 * FIELD / 36
+
 def stadium(name, look):
     kids=[
-        obj("Field", [mr("disc", S+"Grass", radius=216, segments=128, tiling=[12,12])]),
+        obj("Field", [mr("disc", S+"Grass", radius=FIELD, segments=8, tiling=[FIELD_TILES]*2)]),
         obj("Pitch", [mr("plane", S+"Pitch", width=10, depth=66)], pos=[0,0.02,0]),
         obj("Boundary Rope", [mr("band", S+"Rope", radius=190, height=0.6, segments=160, tiling=[180,1])]),
         obj("Boards", [mr("band", S+look["boards"], radius=197, height=2.6, segments=160, tiling=[24,1])]),

@@ -38,6 +38,7 @@ layout(location = 10) in vec4 i_uvRect;  // the part of the picture the mesh's 0
 out vec2 v_uv;
 out vec4 v_tint;   // the colour to multiply the picture by (PLAIN and SHADOW: the final colour)
 out float v_keep;  // how much of the surface's own colour the fog leaves
+out vec3 v_fog;    // opaque pictures and the sky: what the fog adds over the picture
 float fogKeep(float d) {
   if (u_fogMode == 1) return clamp((u_fogParams.y - d) / (u_fogParams.y - u_fogParams.x), 0.0, 1.0);
   if (u_fogMode == 2) return exp(-u_fogParams.x * d);
@@ -62,6 +63,11 @@ void main() {
   v_tint = vec4(0.0, 0.0, 0.0, u_shadowAlpha * v_keep);
 #elif defined(PLAIN)
   v_tint = vec4(mix(u_fogColor * v_tint.a, v_tint.rgb, v_keep), v_tint.a);
+#elif !defined(BLENDED)
+  // The fogged picture is picture * tint * keep + fog * (1 - keep): one multiply-add a pixel. The fog's
+  // share follows the tint's alpha, not the picture's (opaque surfaces show no alpha).
+  v_fog = u_fogColor * (v_tint.a * (1.0 - v_keep));
+  v_tint.rgb *= v_keep;
 #endif
   gl_Position = u_viewProj * world;
 #ifdef SKY
@@ -89,14 +95,18 @@ uniform float u_blendFog;
 uniform float u_blendAlpha;
 in vec2 v_uv;
 in vec4 v_tint;
+#ifdef BLENDED
 in float v_keep;
+#else
+in vec3 v_fog;
+#endif
 out vec4 o_color;
 void main() {
   vec4 c = texture(u_texture, v_uv) * v_tint;
 #ifdef BLENDED
   o_color = vec4(c.rgb * v_keep + u_fogColor * (c.a * (1.0 - v_keep) * u_blendFog), c.a * u_blendAlpha);
 #else
-  o_color = vec4(mix(u_fogColor * c.a, c.rgb, v_keep), c.a);
+  o_color = c + vec4(v_fog, 0.0);
 #endif
 }
 )";
