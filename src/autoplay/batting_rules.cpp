@@ -10,6 +10,7 @@
 
 #include "autoplay/rules.h"
 #include "autoplay/scene_view.h"
+#include "autoplay/stroke_choice.h"
 
 namespace crease::rules {
 
@@ -68,6 +69,26 @@ int shownCoins(const ScreenView& s) {
   return -1;
 }
 
+// While the bowler runs in his length marker shows where the ball will pitch: the stroke is chosen for
+// that length and line, as a batsman picks the ball up from the bowler's hand.
+void readTheBall(Turn& t) {
+  BallMemory& b = t.memory.ball;
+  if (b.ballRead) return;
+  const auto marker = SceneView::lengthMarker();
+  if (!marker) return;
+  b.ballRead = true;
+  const bool right = !SceneView::strikerLeftHanded();
+  // Across the pitch from his side: a right-hander's off side is -x.
+  const float line = right ? marker->x : -marker->x;
+  const BATSMAN_STATES stroke = strokeForBall(lengthAt(marker->z), line, t.style.uniform(0, 1));
+  if (stroke == BATSMAN_STATES::NONE) {
+    b.stroke.leave = true;
+    return;
+  }
+  if (const auto angle = swipeAngleFor(stroke, right))
+    b.stroke.angle = *angle + static_cast<float>(t.style.uniform(-6, 6));
+}
+
 float groundDistance(const Vec3& a, const Vec3& b) {
   return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
@@ -88,6 +109,7 @@ bool batting(Turn& t) {
       return true;
     }
   }
+  readTheBall(t);
   const auto ball = SceneView::ball();
   const auto bat = SceneView::strikePoint();
   if (!ball || !bat || ball->camera != bat->camera) return false;
@@ -143,9 +165,9 @@ bool runCalls(Turn& t) {
     // The first run once the ball is well away and no fielder is close to it; another only while the
     // ball is deep and still loose. Once a ball, now and then, a quick single he should not have taken.
     const bool first = b.runsCalled == 0;
-    const bool safe = loose && (first ? fromStumps > 40 && nearest > 16 : fromStumps > 80 && nearest > 40);
+    const bool safe = loose && (first ? fromStumps > 20 && nearest > 6 : fromKeeper > 40 && nearest > 15);
     bool risky = false;
-    if (!safe && loose && !b.riskWeighed && fromStumps > 20 && nearest > 6) {
+    if (!safe && loose && !b.riskWeighed && fromStumps > 12) {
       b.riskWeighed = true;
       risky = t.style.chance(kRiskyCall);
     }

@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene.h"
 #include "platform/ui_layout.h"
 
@@ -52,6 +53,21 @@ std::optional<SeenPoint> SceneView::strikePoint() {
 }
 std::optional<SeenPoint> SceneView::cursor() {
   return seen("Ball_Cursor");
+}
+
+std::optional<Vec3> SceneView::lengthMarker() {
+  const GameObject* cursor = Scene::current().findWithTag("Ball_Cursor");
+  const Transform* marker =
+      cursor && cursor->transform().childCount() > 0 ? cursor->transform().child(0) : nullptr;
+  if (!marker) return std::nullopt;
+  const auto* look = marker->gameObject().getComponent<MeshRenderer>();
+  if (!look || !look->enabled() || !marker->gameObject().activeInHierarchy()) return std::nullopt;
+  return marker->position();
+}
+
+bool SceneView::strikerLeftHanded() {
+  const GameObject* striker = Scene::current().findWithTag("BatsMan");
+  return striker && striker->transform().localScale().z < 0;
 }
 
 std::optional<Vec3> SceneView::ballOnMap() {

@@ -28,6 +28,10 @@ class SceneView {
   // Where a batsman meets the ball: just in front of the striker, at the height of the bat.
   static std::optional<SeenPoint> strikePoint();
   static std::optional<SeenPoint> cursor();
+  // Where the bowler's length marker lies on the pitch while it shows (it goes when the ball pitches).
+  static std::optional<Vec3> lengthMarker();
+  // The striker stands left-handed (his figure is the mirror image).
+  static bool strikerLeftHanded();
 
   // The field map (ground distances in scene units, seen from above).
   static std::optional<Vec3> ballOnMap();

@@ -34,6 +34,7 @@ struct BallMemory {
   float lastGap = 0;
   double lastSeen = -1;
   bool struck = false;
+  bool ballRead = false;    // the stroke has been chosen for the length and line the marker showed
   bool loftLooked = false;  // the loft has been thought about for this ball
   // Running.
   double nextRunLook = 0;

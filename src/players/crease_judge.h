@@ -7,6 +7,10 @@ namespace crease {
 
 enum class ShortOfGround { None, Striker, NonStriker };
 
+// A batsman running in grounds his bat at full stretch, about a metre ahead of him: he has made his
+// ground once it is over the line. One standing at the crease (a stumping) has no such reach.
+constexpr float kRunningBatReach = 3;
+
 inline ShortOfGround shortAtKeeperEnd(float strikerZ, float nonStrikerZ, float poppingCreaseZ) {
   const bool strikerNearer = strikerZ >= nonStrikerZ;
   const float nearer = strikerNearer ? strikerZ : nonStrikerZ;

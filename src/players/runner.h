@@ -15,8 +15,11 @@ class Animation;
 
 class Runner : public Component, public HasSharedInstance<Runner> {
  public:
-  static constexpr float kPlayerRunSpeed = 45;
-  static constexpr float kComputerRunSpeed = 35;
+  // A batsman's sprint with his pads on: 8.8 m/s for the player's pair, 7.5 m/s for the computer's, so
+  // a run between the creases takes about 2.1 s and 2.5 s, as a real single does once the batsmen are
+  // going.
+  static constexpr float kPlayerRunSpeed = 26;
+  static constexpr float kComputerRunSpeed = 22;
 
   // For every ball, at the walk back and at the striker's dismissal: back to the start target.
   void StartRunner();

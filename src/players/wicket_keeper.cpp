@@ -95,7 +95,9 @@ ShortOfGround WicketKeeper::shortOfGround() const {
   const Runner* runner = Runner::SharedInstance();
   // Without a non-striker in the scene only the striker can be short of this end.
   const float other = runner ? runner->transform().position().z : -crease->position().z;
-  return shortAtKeeperEnd(striker->transform().position().z, other, crease->position().z);
+  const bool running = striker->currentRunIndex != -1;
+  return shortAtKeeperEnd(striker->transform().position().z, other,
+                          crease->position().z - (running ? kRunningBatReach : 0));
 }
 
 void WicketKeeper::faceLevel(const Vec3& point) {

@@ -88,7 +88,7 @@ TEST_F(RunCalls, ARiskyRunIsWeighedOnceABallNotAtEveryLook) {
   int calls = 0;
   for (int ballNo = 0; ballNo < 20; ++ballNo) {
     memory.ball = BallMemory();
-    place({-30, 0, 0}, {-38, 0, 0});
+    place({-30, 0, 0}, {-34, 0, 0});
     for (int i = 0; i < 100; ++i) calls += look() ? 1 : 0;
   }
   EXPECT_LE(calls, 20 * 0.3);  // at most a few of twenty balls, never several calls on one

@@ -107,7 +107,10 @@ TEST_F(FieldingSide, TheKeeperBreaksTheWicketWithTheBatsmanNearerItShortOfHisGro
       // After they crossed, the non-striker is the one nearer the keeper's end.
       {"the non-striker run out", -22.0f, 22.0f, 1, true, true, DISMISSAL::RUN_OUT, true, true, 10},
       // Set off for a bye and beaten by the keeper himself: a run-out, not a stumping.
-      {"run out going for a bye", 23.0f, -23.0f, 0, true, false, DISMISSAL::RUN_OUT, true, false, 10},
+      {"run out going for a bye", 22.0f, -22.0f, 0, true, false, DISMISSAL::RUN_OUT, true, false, 10},
+      // Running in, his bat stretched out over the line a metre ahead of him: home. (Standing there
+      // without a run, as the stumped striker above, he would be out.)
+      {"his bat grounded over the line", 23.5f, -23.5f, 0, true, true, DISMISSAL::RUN_OUT, false, false, 10},
       // The nearer batsman has made his ground; the other one is far from this wicket.
       {"home by a stride", 27.0f, -10.0f, 1, true, true, DISMISSAL::RUN_OUT, false, false, 10},
   };
@@ -378,6 +381,45 @@ TEST_F(FieldingSide, ALooseBallThatNoOneWentForIsFetchedAndThrownIn) {
     c.leave(*this);
     play(6);
     EXPECT_TRUE(ball->isBallThrownAtWeeketKeeper || ball->isBallAtWicketKeeper);
+    TearDown();
+  }
+}
+
+// The race of a single: the batsmen set off from their guards and the keeper, the ball in his gloves,
+// breaks the wicket a while later. A real single takes about 2.5 s once the batsmen are going: a wicket
+// broken well inside that beats the non-striker coming to this end; one broken after it finds his bat
+// grounded.
+TEST_F(FieldingSide, ASingleIsBeatenByAQuickBreakAndHomeAgainstALateOne) {
+  struct Case {
+    std::string name;
+    bool playerBats;
+    float breakAfter;  // seconds from the call to the keeper going for the stumps
+    bool out;
+  } cases[] = {
+      {"the player's pair, the ball back in a second", true, 1.0f, true},
+      {"the player's pair, the ball back in two seconds", true, 2.0f, false},
+      {"the computer's pair, the ball back in 1.2 s", false, 1.2f, true},
+      {"the computer's pair, the ball back in 2.4 s", false, 2.4f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    scoreBefore(10, 4, 0);
+    match->isPlayerBatting = c.playerBats;
+    runner->StartRunner();
+    striker->transform().setPosition({1, 0, 26.6f});
+    striker->transform().setEulerAngles({0, 180, 0});  // facing the bowler's end
+    runner->transform().setPosition({2.4f, 0, -26.6f});
+    striker->setCurrentStateTo(BATSMAN_STATES::RUN);
+    play(c.breakAfter);
+    ball->isBallThrownAtWeeketKeeper = ball->isBallAtWicketKeeper = true;
+    keeper->stumpRightSide = true;
+    keeper->setCurrentStateTo(WICKET_KEEPER_STATES::STUMP_RIGHT);
+    play(1.0f);
+    ASSERT_FALSE(signals.empty());
+    EXPECT_EQ(signals.front(), c.out ? "OUT" : "NODDING")
+        << "the non-striker at z " << runner->transform().position().z;
+    EXPECT_EQ(match->record.innings(0).dismissals[static_cast<size_t>(DISMISSAL::RUN_OUT)], c.out ? 1 : 0);
     TearDown();
   }
 }

@@ -64,6 +64,9 @@ TEST(MatchResume, AKillInTheSecondInningsGoesOnFromTheLastBallAndTheMatchEndsNor
   // The player bowls first: the chase of a real target lasts, so the kill finds it under way.
   testing::MatchChoice choice;
   choice.bowlFirst = true;
+  // A seed whose chase has balls the kill can catch half-way (at 5 the chase became a row of dot balls
+  // once the batsmen ran at a real pace, and the kill found none of them half-way).
+  choice.seed = "8";
   testing::MatchScript match(game, choice);
   ASSERT_TRUE(match.prepare());
   const double end = match.matchStart() + 560;

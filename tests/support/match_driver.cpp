@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "autoplay/stroke_choice.h"
 #include "ball/ball_indicator_script.h"
 #include "ball/ball_script.h"
 #include "camera/camera_manager.h"
 #include "game_main.h"
-#include "input/swipe_control.h"
 #include "match/in_game_controller.h"
 #include "overlays/effects.h"
 #include "platform/audio/audio.h"
@@ -344,33 +344,7 @@ BATSMAN_STATES MatchDriver::chooseStroke(int length, float line) {
   if (strokeFor)
     if (auto s = strokeFor(length)) return *s;
   if (uniform(0, 1) < style_.leaveShare) return B::NONE;
-  struct Option {
-    B stroke;
-    float weight;
-  };
-  const int side = line < -1.0f ? 0 : line > 1.2f ? 2 : 1;
-  // By length (yorker to bouncer) and line (off, at the stumps, leg).
-  static const std::vector<Option> kChoices[5][3] = {
-      {{{B::OFF_DRIVE, 2}, {B::COVER_DRIVE, 2}, {B::STRAIGHT_DRIVE, 1}},
-       {{B::STRAIGHT_DRIVE, 3}, {B::ON_DRIVE, 2}, {B::OFF_DRIVE, 1}},
-       {{B::ON_DRIVE, 2}, {B::LEG_GLANCE, 2}, {B::BIG_SHOT, 1}}},
-      {{{B::COVER_DRIVE, 3}, {B::OFF_DRIVE, 2}, {B::SQUARE_CUT, 1}},
-       {{B::STRAIGHT_DRIVE, 2}, {B::ON_DRIVE, 2}, {B::OFF_DRIVE, 1}, {B::BIG_SHOT, 1}},
-       {{B::ON_DRIVE, 2}, {B::BIG_SHOT, 2}, {B::LEG_GLANCE, 1}}},
-      {{{B::COVER_DRIVE, 2}, {B::SQUARE_CUT, 2}, {B::LATE_CUT, 1}, {B::OFF_DRIVE, 1}},
-       {{B::OFF_DRIVE, 2}, {B::ON_DRIVE, 2}, {B::STRAIGHT_DRIVE, 1}, {B::BIG_SHOT, 1}},
-       {{B::PULL, 1}, {B::LEG_GLANCE, 2}, {B::ON_DRIVE, 1}, {B::BYE_AREA, 1}}},
-      {{{B::SQUARE_CUT, 3}, {B::LATE_CUT, 2}},
-       {{B::PULL, 3}, {B::SQUARE_CUT, 1}, {B::BIG_SHOT, 1}},
-       {{B::PULL, 3}, {B::HOOK, 2}, {B::LEG_GLANCE, 1}}},
-      {{{B::SQUARE_CUT, 2}, {B::LATE_CUT, 2}, {B::NONE, 2}},
-       {{B::PULL, 2}, {B::HOOK, 2}, {B::NONE, 2}},
-       {{B::HOOK, 3}, {B::LEG_GLANCE, 1}, {B::NONE, 1}}},
-  };
-  const auto& options = kChoices[std::clamp(length, 0, 4)][side];
-  std::vector<float> w;
-  for (const Option& o : options) w.push_back(o.weight);
-  return options[static_cast<size_t>(std::discrete_distribution<int>(w.begin(), w.end())(rng_))].stroke;
+  return strokeForBall(length, line, uniform(0, 1));
 }
 
 void MatchDriver::bat() {
@@ -403,11 +377,9 @@ void MatchDriver::bat() {
   swiped_ = true;
   // The swipe's angle for the stroke, for this striker's hand.
   const bool right = striker->batsManType == BATSMAN_TYPE::RH_BATSMAN;
-  std::vector<float> angles;
-  for (float a = 1; a < 360; a += 2)
-    if (SwipeControl::strokeForAngle(a, right) == stroke_) angles.push_back(a);
-  if (angles.empty()) return;
-  const float angle = glm::radians(angles[angles.size() / 2]);
+  const auto sector = swipeAngleFor(stroke_, right);
+  if (!sector) return;
+  const float angle = glm::radians(*sector);
   const Vec2 centre(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2);
   const Vec2 d(std::cos(angle), -std::sin(angle));  // the swipe's up is the screen's up
   swipe(centre - d * 80.0f, centre + d * 80.0f, 5);

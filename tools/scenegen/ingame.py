@@ -17,6 +17,7 @@ CLIPS = os.path.join(DATA, "clips", "camera")
 
 STRIKER_Z, BOWLER_Z = 29.5, -29.5
 POPPING = 25.9          # popping creases at z = +-25.9
+GUARD_Z = 26.6          # the striker's guard, and where the batsmen set off from and stand at either end
 BOUNDARY = 190
 HAND_BALL = "Body/Hips/Spine/Chest/Shoulder_R/UpperArm_R/LowerArm_R/Hand_R/HandBall"
 BAT = "Body/Hips/Spine/Chest/Shoulder_R/UpperArm_R/LowerArm_R/Hand_R/Bat"
@@ -200,11 +201,13 @@ def pitch():
         obj("SwipePoint", pos=[0, 0, 27.5]),
         obj("Swipe_Direction_Indicator", pos=[0, 1.2, 27]),
         obj("FireBallHitPoint", pos=[0, 1.4, STRIKER_Z]),
-        # Run targets: 0 and 1 at the striker's end, 2 and 3 at the bowler's (lanes either side of the pitch).
+        # Run targets: 0 and 1 at the striker's end, 2 and 3 at the bowler's (lanes either side of the pitch),
+        # as deep as the striker's guard, so he sets off from where he stands.
         obj("Run Targets", children=[obj(f"RunTarget {i}", pos=[x, 0, z]) for i, (x, z) in
-                                     enumerate([(-2.4, 28.6), (2.4, 28.6), (-2.4, -28.6), (2.4, -28.6)])]),
-        obj("RH Guard", pos=[1.0, 0, 26.6], tag="RH_BatsMan_idle_Pos"),
-        obj("LH Guard", pos=[-1.0, 0, 26.6], tag="LH_BatsMan_idle_Pos"),
+                                     enumerate([(-2.4, GUARD_Z), (2.4, GUARD_Z), (-2.4, -GUARD_Z),
+                                                (2.4, -GUARD_Z)])]),
+        obj("RH Guard", pos=[1.0, 0, GUARD_Z], tag="RH_BatsMan_idle_Pos"),
+        obj("LH Guard", pos=[-1.0, 0, GUARD_Z], tag="LH_BatsMan_idle_Pos"),
         obj("FastBowlerPos", pos=[-1.6, 0, -76]),
         obj("SpinBowlerPos", pos=[-1.6, 0, -47]),
         obj("ReturnBackLeftPosition", pos=[-3, 0, -40], rot=[0, 180, 0]),
@@ -356,10 +359,10 @@ def players():
     kids = [
         batsman("Batsman_Player", "Prefabs/Figures/Batsman", True),
         batsman("Batsman_Opponent", "Prefabs/Figures/OpponentBatsman", False),
-        # The batsmen run at 45 (35 when the computer bats) units a second: the run clip plays at 3.2 so that
+        # The batsmen run at 26 (22 when the computer bats) units a second: the run clip plays at 1.9 so that
         # its strides (about 7.7 units a cycle of 0.62 s) keep up with the ground.
-        obj("Runner", template="Prefabs/Figures/Runner", pos=[2.4, 0, -28.6], rot=[0, 270, 0],
-            comps=[{"type": "Runner", "idleAnimationSpeed": 1, "cancelAnimationSpeed": 1.6, "runAnimationspeed": 3.2,
+        obj("Runner", template="Prefabs/Figures/Runner", pos=[2.4, 0, -GUARD_Z], rot=[0, 270, 0],
+            comps=[{"type": "Runner", "idleAnimationSpeed": 1, "cancelAnimationSpeed": 1.6, "runAnimationspeed": 1.9,
                     "NormalAngle": [0, 270, 0], "FlipAngle": [0, 90, 0]},
                    {"type": "CapsuleCollider", "radius": 0.55, "height": 5.4, "center": [0, 2.7, 0]},
                    {"type": "CharacterController", "radius": 0.5, "height": 5.4, "center": [0, 2.7, 0]},
