@@ -1,8 +1,11 @@
 #pragma once
 // Behaviour attached to a scene object, called by the engine at the points of its lifecycle.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,6 +32,30 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool hasStarted() const { return started_; }
   bool canRunRoutines() const override;
+
+  // The calls a component's class overrides (Hook bits): the scene runs each phase only over the
+  // components that have it, and the physics leaves out trigger pairs no component can hear.
+  enum Hook : uint8_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kGui = 8,
+    kTriggers = 16,
+    kAllHooks = 0xff
+  };
+  uint8_t hooks() const { return hooks_; }
+  // Counts the components with trigger calls that joined a scene: a change means a pair left out
+  // as unheard may have a listener now.
+  static uint64_t triggerListenersJoined() { return triggerListenersJoined_; }
+  template <class T>
+  static constexpr uint8_t hooksOf();
+  // Every component made for a scene is made here, so that its hooks are known.
+  template <class T, class... Args>
+  static std::shared_ptr<T> make(Args&&... args) {
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    c->hooks_ = hooksOf<T>();
+    return c;
+  }
 
   // Lifecycle, in the engine's frame order (see Engine::runFrame).
   virtual void awake() {}                       // at creation (or when first activated)
@@ -80,6 +107,22 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;
+  uint8_t hooks_ = kAllHooks;  // a component made some other way is called for everything
+  static inline uint64_t triggerListenersJoined_ = 0;
 };
+
+template <class T>
+constexpr uint8_t Component::hooksOf() {
+  using C = Component;
+  uint8_t h = 0;
+  if (!std::is_same_v<decltype(&T::fixedUpdate), void (C::*)()>) h |= kFixedUpdate;
+  if (!std::is_same_v<decltype(&T::update), void (C::*)()>) h |= kUpdate;
+  if (!std::is_same_v<decltype(&T::lateUpdate), void (C::*)()>) h |= kLateUpdate;
+  if (!std::is_same_v<decltype(&T::onGUI), void (C::*)()>) h |= kGui;
+  if (!std::is_same_v<decltype(&T::onTriggerEnter), void (C::*)(Collider&)> ||
+      !std::is_same_v<decltype(&T::onTriggerExit), void (C::*)(Collider&)>)
+    h |= kTriggers;
+  return h;
+}
 
 }  // namespace crease

@@ -43,7 +43,7 @@ class GameObject : public Object {
 
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = Component::make<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     attach(std::move(c));
     return raw;

@@ -34,22 +34,22 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* p) { reset(p); }
   void reset(T* p = nullptr) {
+    ptr_ = p;
     if (p)
-      weak_ = std::shared_ptr<T>(p->shared_from_this(), p);
+      weak_ = p->shared_from_this();
     else
       weak_.reset();
   }
-  T* get() const {
-    auto s = weak_.lock();
-    return s.get();
-  }
+  // Asked many times a frame: whether the owner still holds it is enough, no lock is taken.
+  T* get() const { return weak_.expired() ? nullptr : ptr_; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
 
  private:
-  std::weak_ptr<T> weak_;
+  T* ptr_ = nullptr;
+  std::weak_ptr<const Object> weak_;
 };
 
 }  // namespace crease

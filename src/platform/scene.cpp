@@ -52,6 +52,11 @@ void Scene::readSettings(const nlohmann::json& settings) const {
 
 void Scene::registerComponent(Component* c) {
   components_.push_back(c);
+  static constexpr uint8_t kPhaseHook[kPhaseCount] = {Component::kFixedUpdate, Component::kUpdate,
+                                                      Component::kLateUpdate, Component::kGui};
+  for (size_t p = 0; p < kPhaseCount; ++p)
+    if (c->hooks() & kPhaseHook[p]) phases_[p].push_back(c);
+  if (c->hooks() & Component::kTriggers) ++Component::triggerListenersJoined_;
   if (onComponentAdded) onComponentAdded(*c);
 }
 
@@ -184,18 +189,18 @@ static void forEachRunnable(const std::vector<Component*>& list, F&& f) {
 
 void Scene::fixedUpdate() {
   runPendingStarts();
-  forEachRunnable(components_, [](Component* c) { c->fixedUpdate(); });
+  forEachRunnable(phases_[kFixedPhase], [](Component* c) { c->fixedUpdate(); });
 }
 void Scene::update() {
   runPendingStarts();
-  forEachRunnable(components_, [](Component* c) { c->update(); });
+  forEachRunnable(phases_[kUpdatePhase], [](Component* c) { c->update(); });
 }
 void Scene::lateUpdate() {
-  forEachRunnable(components_, [](Component* c) { c->lateUpdate(); });
+  forEachRunnable(phases_[kLatePhase], [](Component* c) { c->lateUpdate(); });
 }
 void Scene::onGUI() {
   // Every component's GUI call starts from the GUI's default state (matrix, colour, depth, enabled).
-  forEachRunnable(components_, [](Component* c) {
+  forEachRunnable(phases_[kGuiPhase], [](Component* c) {
     Gui::beginCall();
     c->onGUI();
     Gui::endCall();
@@ -228,6 +233,7 @@ void Scene::destroyMarked() {
     return;
   auto gone = [&](Component* c) { return dead.count(c) > 0; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+  for (auto& list : phases_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
   for (auto& o : objects_) {
     auto& cs = o->components_;

@@ -2,6 +2,7 @@
 // The live scene: owns every object, runs the lifecycle calls, finds objects, loads scenes by name,
 // and keeps the objects that survive scene loads.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,6 +126,9 @@ class Scene {
   std::optional<LoadFailure> loadFailure_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; valid until end of frame removes them
+  // components_ with the fixed update, update, late update or GUI call of their own, in the same order.
+  enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kGuiPhase, kPhaseCount };
+  std::array<std::vector<Component*>, kPhaseCount> phases_;
   std::vector<Component*> pendingStart_;
   std::vector<uint64_t> persistent_;
   bool anyMarked_ = false;

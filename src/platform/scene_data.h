@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/component.h"
 #include "platform/math.h"
 
 namespace crease {
@@ -27,7 +28,7 @@ class ComponentRegistry {
   static void add(std::string typeName, Factory factory);
   template <class T>
   static void add(std::string typeName) {
-    add(std::move(typeName), [] { return std::make_shared<T>(); });
+    add(std::move(typeName), [] { return Component::make<T>(); });
   }
   static std::shared_ptr<Component> create(std::string_view typeName);
   static bool has(std::string_view typeName);

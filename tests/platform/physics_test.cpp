@@ -325,6 +325,26 @@ TEST_F(PhysicsTest, ARigidbodyAddedLaterTakesOverItsObjectsColliders) {
   EXPECT_EQ(crate->getComponent<Collider>()->attachedRigidbody(), nullptr);
 }
 
+// A figure's zone standing in the turf is not paired with it while nobody listens; a listener that
+// comes later, on either side, still hears the zone enter.
+TEST_F(PhysicsTest, AnUnheardTriggerPairFormsOnceSomeoneListens) {
+  for (const bool onTheZonesSide : {true, false}) {
+    SCOPED_TRACE(onTheZonesSide);
+    scene.clear();
+    modules::resetPhysics();
+    GameObject* turf = build(R"({"name": "Turf", "tag": "Ground", "position": [0, -0.5, 0], "components": [
+      {"type": "BoxCollider", "size": [60, 1, 60]}]})");
+    GameObject* figure = build(R"({"name": "Figure", "tag": "Zone", "components": [
+      {"type": "CapsuleCollider", "isTrigger": true, "radius": 0.5, "height": 2},
+      {"type": "Rigidbody", "isKinematic": true}]})");
+    steps(5);
+    auto* log = (onTheZonesSide ? figure : turf)->addComponent<ContactLog>();
+    steps(5);
+    EXPECT_EQ(log->calls,
+              (std::vector<std::string>{onTheZonesSide ? "trigger-enter Ground" : "trigger-enter Zone"}));
+  }
+}
+
 TEST_F(PhysicsTest, StaticCollidersNeverReportToEachOther) {
   GameObject* zone = build(R"({"name": "Zone", "tag": "Zone", "components": [
     {"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]}, {"type": "ContactLog"}]})");

@@ -40,7 +40,8 @@ TEST_F(SceneTest, DataBuildsTheTreeAndAwakesAfterEverythingExists) {
   EXPECT_EQ(kid->transform().position(), Vec3(1, 3, 3));
   EXPECT_EQ(scene.findWithTag("Ground")->name(), "Root");
   scene.update();
-  EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "b:awake", "a:start", "b:start", "a:update", "b:update"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a:awake", "b:awake", "a:start", "b:start", "a:update", "b:update"}));
 }
 
 TEST_F(SceneTest, ABadFileIsRejectedNamingTheFieldAndBuildsNothing) {
@@ -104,6 +105,33 @@ TEST_F(SceneTest, ExactTypeLookupSkipsSubclassesAndSeesDestructionAtFrameEnd) {
   EXPECT_EQ(scene.findObjectOfExactType<Probe>(), nullptr);  // marked objects are not found
   scene.endOfFrame();
   EXPECT_FALSE(ref);
+}
+
+// Each phase runs over the components whose class has the call, its own or inherited, in creation
+// order; one made by a factory that does not say its type is called for everything.
+TEST_F(SceneTest, EachPhaseReachesEveryComponentWithTheCallInCreationOrder) {
+  struct Inherits : Probe {};
+  struct LateOnly : Component {
+    void lateUpdate() override { g_log->push_back("late:late"); }
+  };
+  ComponentRegistry::add("UntypedProbe", [] { return std::shared_ptr<Component>(new Probe); });
+  auto probe = [](Component* c, const char* label) { static_cast<Probe*>(c)->label = label; };
+  probe(scene.createObject("a")->addComponent<Probe>(), "a");
+  Inherits* b = scene.createObject("b")->addComponent<Inherits>();
+  probe(b, "b");
+  scene.createObject("c")->addComponent<LateOnly>();
+  probe(scene.createObject("d")->addComponent("UntypedProbe"), "d");
+  log.clear();
+  scene.update();
+  scene.lateUpdate();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:start", "b:start", "d:start", "a:update", "b:update",
+                                           "d:update", "late:late"}));
+  log.clear();
+  scene.destroy(b);
+  scene.endOfFrame();
+  scene.update();
+  scene.lateUpdate();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:destroy", "a:update", "d:update", "late:late"}));
 }
 
 TEST_F(SceneTest, AFailedInstantiateLeavesTheRestOfTheFrameAlone) {

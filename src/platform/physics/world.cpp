@@ -112,14 +112,48 @@ bool World::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphasePr
 }
 
 // The pairing rules the game's code expects: nothing of one body touches itself; a trigger needs a
-// rigidbody (kinematic or not) on one side; solid contacts need a dynamic body on one side.
+// rigidbody (kinematic or not) on one side; solid contacts need a dynamic body on one side. A trigger
+// pair nobody would hear of (a figure's zones against the ground) is not paired at all: it would cost a
+// penetration test every step for nothing.
 bool World::pairAllowed(const Proxy* a, const Proxy* b) const {
   if (!a || !b || a == b) return false;
   if (a->rb && a->rb == b->rb) return false;
   if (a->colliders.empty() || b->colliders.empty()) return false;
   if (g_settings.ignores(a->layer, b->layer)) return false;
-  if (a->trigger || b->trigger) return a->rb || b->rb;
+  if (a->trigger || b->trigger) return (a->rb || b->rb) && (a->heard || b->heard);
   return a->dynamic || b->dynamic;
+}
+
+static bool takesTriggerCalls(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (c->hooks() & Component::kTriggers) return true;
+  return false;
+}
+
+// Trigger calls go to the components of the collider's object and of its body's object.
+static bool isHeard(const Proxy& p) {
+  if (p.rb && takesTriggerCalls(p.rb->gameObject())) return true;
+  for (const ColliderEntry* e : p.colliders)
+    if (takesTriggerCalls(e->collider->gameObject())) return true;
+  return false;
+}
+
+void World::listenForNewTriggerListeners() {
+  if (triggerListenersSeen_ == Component::triggerListenersJoined()) return;
+  triggerListenersSeen_ = Component::triggerListenersJoined();
+  // Pairs are filtered when they form: one that was left out unheard forms again by re-adding.
+  auto recheck = [this](Proxy& p) {
+    const bool was = p.heard;
+    p.heard = isHeard(p);
+    if (p.heard && !was && p.inWorld) {
+      removeFromWorld(p);
+      addToWorld(p);
+    }
+  };
+  for (auto& p : bodies_)
+    if (p->bt) recheck(*p);
+  for (auto& e : colliders_)
+    if (e->own && e->own->bt) recheck(*e->own);
 }
 
 // --- registration -----------------------------------------------------------------------------------------
@@ -322,6 +356,7 @@ void World::buildOwnProxy(ColliderEntry& e) {
   p.bt->forceActivationState(p.kind == Proxy::Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   e.seen = e.collider->transform().localToWorld();
   p.layer = p.object->layer();
+  p.heard = isHeard(p);
   addToWorld(p);
 }
 
@@ -411,6 +446,7 @@ void World::rebuildBody(Proxy& p) {
   p.dynamic = !kinematic;
   p.trigger = false;
   p.layer = p.object->layer();
+  p.heard = isHeard(p);
   p.seen = t.localToWorld();
   p.rebuild = false;
   addToWorld(p);

@@ -72,6 +72,7 @@ struct Proxy {
   bool rebuild = true;   // Body: shape or settings changed
   bool dynamic = false;  // as built: a non-kinematic body
   bool trigger = false;  // as built: one trigger collider
+  bool heard = true;     // some component of its colliders' objects or its body's object takes trigger calls
   int layer = 0;
   Mat4 seen{0};
   float ccdThreshold = 0;  // Body: motion per step above which the path is swept
@@ -142,6 +143,7 @@ class World {
   };
 
   void reconcile();
+  void listenForNewTriggerListeners();
   void place(ColliderEntry& e, Rigidbody* owner);
   void unplace(ColliderEntry& e);
   void buildShape(ColliderEntry& e);
@@ -172,6 +174,7 @@ class World {
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<Proxy>> bodies_;
   bool structureDirty_ = false;
+  uint64_t triggerListenersSeen_ = 0;  // Component::triggerListenersJoined() as of the last sync
   ContactTracker tracker_;
   std::vector<SweptTouch> swept_;  // what swept bodies met, for this step's contacts
 };

@@ -15,6 +15,7 @@ static btTransform poseOf(const Transform& t) {
 
 void World::sync() {
   reconcile();
+  listenForNewTriggerListeners();
   for (auto& p : bodies_)
     if (p->inWorld) syncBody(*p);
   for (auto& e : colliders_)
