@@ -148,8 +148,6 @@ void GlesRenderer::endFrame() {
   open_ = false;
   finishedOnce_ = true;
   pacer_.frameSubmitted();
-  scale_.frameDrawn(
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count());
 }
 
 void GlesRenderer::finish() {
@@ -164,6 +162,12 @@ void GlesRenderer::blitToWindow(int width, int height) {
   glBlitFramebuffer(0, 0, frame_.width(), frame_.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
   gl::checkError("present");
+  // A software rasteriser draws the frame only as the window's buffers are swapped, after this: the
+  // view's scale goes by the time until the frame is really drawn, which the swap's wait for the
+  // display's refresh does not count in.
+  glFinish();
+  scale_.frameDrawn(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count());
 }
 
 bool GlesRenderer::screenshot(const std::filesystem::path& file) {

@@ -34,7 +34,8 @@ class GlesRenderer final : public Renderer {
   bool screenshot(const std::filesystem::path& file) override;
   bool drawsPixels() const override { return true; }
 
-  // Window mode: copies the last finished frame into the window's framebuffer, before the swap.
+  // Window mode: copies the last finished frame into the window's framebuffer, before the swap, and
+  // waits until it is drawn: the time the frame took steers an automatic render scale.
   void blitToWindow(int width, int height);
   void setRenderScale(RenderScale scale) { scale_ = std::move(scale); }
   const RenderScale& renderScale() const { return scale_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <spdlog/spdlog.h>
+
 namespace crease {
 
 namespace {
@@ -37,6 +39,11 @@ void RenderScale::frameDrawn(double ms) {
     const double grow = static_cast<double>(kSteps[step_ - 1]) / static_cast<double>(kSteps[step_]);
     if (middle * grow * grow < budgetMs_ * kRoomAt) --step_;
   }
+  if (kSteps[step_] != scale_)
+    spdlog::debug(
+        "3D view at {:.0f} % of the screen: the middle of the last {} frames took {:.1f} ms, the budget is "
+        "{:.1f} ms",
+        kSteps[step_] * 100, kWindow, middle, budgetMs_);
   scale_ = kSteps[step_];
 }
 
