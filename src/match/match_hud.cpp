@@ -2,6 +2,8 @@
 // chase or run-rate line and the bowler's figures, the bowling-side and field-setting controls, the
 // power-up buttons, and the loft charge.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
@@ -9,6 +11,7 @@
 #include "match/in_game_controller.h"
 #include "match/match_keys.h"
 #include "platform/device.h"
+#include "platform/gui.h"
 #include "platform/physics/collider.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
@@ -56,12 +59,17 @@ std::string stripName(std::string name) {
 }
 
 // A batsman's name, runs and balls at the strip's name, runs and balls columns; the name keeps clear of
-// his runs.
+// his runs, and the balls move right of a score wider than its column (the non-striker's column is only
+// one figure wide: 16 off 11 had read "1611").
 void batsmanLine(float nameX, float runsX, float ballsX, const Player_Details* p) {
   if (!p) return;
-  ui::FittedLabel(nameX, 573, runsX - nameX - 4, 45, stripName(p->Name), 19, Color::white());
-  ui::Label(runsX, 573, 695, 104, " " + std::to_string(p->BatsmanRuns), 19, Color::white());
-  ui::Label(ballsX, 576, 695, 104, " " + std::to_string(p->BallsPlayed), 17, Color::white());
+  constexpr int kRunsSize = 19;
+  const std::string runs = " " + std::to_string(p->BatsmanRuns);
+  ui::FittedLabel(nameX, 573, runsX - nameX - 4, 45, stripName(p->Name), kRunsSize, Color::white());
+  ui::Label(runsX, 573, 695, 104, runs, kRunsSize, Color::white());
+  const float afterRuns = runsX + Gui::textSize(runs, kRunsSize).x + 2;
+  ui::Label(std::max(ballsX, afterRuns), 576, 695, 104, " " + std::to_string(p->BallsPlayed), 17,
+            Color::white());
 }
 }  // namespace
 
