@@ -124,8 +124,10 @@ bool SdlDisplay::openSdl(std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // drawing happens in the renderer's own framebuffer
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (window) flags |= SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Offscreen, nothing is drawn into the window's surface (the renderer draws into its own frame): at
+  // the screen's size it would hold a frame's worth of memory (8 MB at 1080p) for nothing.
   window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config_.width, config_.height, flags);
+                             window ? config_.width : 1, window ? config_.height : 1, flags);
   if (!window_) {
     *error = std::string("no window: ") + SDL_GetError();
     return false;

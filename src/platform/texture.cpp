@@ -8,6 +8,7 @@ namespace crease {
 
 std::shared_ptr<Texture> Texture::loadFile(const std::filesystem::path& file) {
   int w = 0, h = 0, comp = 0;
+  bool opaque = false;
   // Only the header is read here; pixels wait until something draws them.
   if (file.extension() == ".ctex") {
     const auto size = readTextureFileSize(file);
@@ -17,14 +18,18 @@ std::shared_ptr<Texture> Texture::loadFile(const std::filesystem::path& file) {
     }
     w = size->width;
     h = size->height;
+    opaque = size->opaque;
   } else if (!stbi_info(file.string().c_str(), &w, &h, &comp) || w <= 0 || h <= 0) {
     spdlog::warn("picture {} is not a readable PNG", file.filename().string());
     return nullptr;
+  } else {
+    opaque = comp == 1 || comp == 3;  // no alpha channel
   }
   auto t = std::make_shared<Texture>();
   t->file_ = file;
   t->width_ = w;
   t->height_ = h;
+  t->opaque_ = opaque;
   return t;
 }
 
@@ -32,6 +37,9 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
   auto t = std::make_shared<Texture>();
   t->width_ = width;
   t->height_ = height;
+  t->opaque_ = width > 0 && height > 0 &&
+               rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4 &&
+               TextureImage::allOpaque(rgba.data(), rgba.size() / 4);
   t->pixels_ = std::move(rgba);
   return t;
 }

@@ -22,6 +22,9 @@ class Texture : public Resource {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Known at load: every texel fully opaque, so whatever it is drawn over is hidden. A PNG with an
+  // alpha channel is not looked into and counts as not opaque.
+  bool opaque() const { return opaque_; }
   // The picture as the GPU takes it (premultiplied, every mip level), read from its file on each call
   // and handed over a band of rows at a time; false (logged) when the file cannot be read whole.
   bool readBands(const TextureBandSink& sink) const;
@@ -41,6 +44,7 @@ class Texture : public Resource {
   uint64_t id_ = nextId_++;
   std::filesystem::path file_;
   int width_ = 0, height_ = 0;
+  bool opaque_ = false;
   std::vector<uint8_t> pixels_;  // straight RGBA8 of a texture made in memory
   static inline void (*releaseHook_)(const Texture&) = nullptr;
 };

@@ -9,8 +9,9 @@ namespace crease {
 namespace {
 
 constexpr char kMagic[4] = {'C', 'T', 'E', 'X'};
-constexpr uint32_t kVersion = 1;
-constexpr size_t kHeaderBytes = 20;
+constexpr uint32_t kVersion = 2;
+constexpr size_t kHeaderBytes = 24;
+constexpr uint32_t kOpaqueFlag = 1;
 constexpr int kMaxSide = 16384;
 
 uint32_t readLe(const uint8_t* p) {
@@ -30,7 +31,7 @@ std::optional<TextureFileSize> checkHeader(const std::array<uint8_t, kHeaderByte
   const int iw = static_cast<int>(w), ih = static_cast<int>(ht);
   if (static_cast<int>(levels) != TextureImage::levelCount(iw, ih)) return std::nullopt;
   if (fileBytes != kHeaderBytes + TextureImage::chainBytes(iw, ih)) return std::nullopt;
-  return TextureFileSize{iw, ih};
+  return TextureFileSize{iw, ih, (readLe(&h[20]) & kOpaqueFlag) != 0};
 }
 
 }  // namespace
@@ -46,6 +47,12 @@ size_t TextureImage::chainBytes(int width, int height) {
   for (int l = 0, n = levelCount(width, height); l < n; ++l)
     total += static_cast<size_t>(std::max(1, width >> l)) * static_cast<size_t>(std::max(1, height >> l)) * 4;
   return total;
+}
+
+bool TextureImage::allOpaque(const uint8_t* rgba, size_t texels) {
+  for (size_t i = 0; i < texels; ++i)
+    if (rgba[i * 4 + 3] != 255) return false;
+  return true;
 }
 
 size_t TextureImage::levelOffset(int level) const {
@@ -139,6 +146,7 @@ bool writeTextureFile(const std::filesystem::path& file, const TextureImage& ima
   writeLe(&h[8], static_cast<uint32_t>(image.width));
   writeLe(&h[12], static_cast<uint32_t>(image.height));
   writeLe(&h[16], static_cast<uint32_t>(image.levels()));
+  writeLe(&h[20], image.opaque() ? kOpaqueFlag : 0);
   // Written beside and then renamed, so a reader never meets half a file.
   std::filesystem::path part = file;
   part += ".part";

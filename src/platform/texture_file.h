@@ -3,9 +3,9 @@
 // writes them in (.ctex) so the game loads them without decoding or filtering anything. Standard
 // library only: the build's texture packer compiles this file too.
 //
-// A .ctex file: "CTEX", then version, width, height and level count as little-endian 32-bit numbers,
-// then each level's rows from the top, level 0 first; level i is max(1, width >> i) by
-// max(1, height >> i) and the levels go down to 1 by 1.
+// A .ctex file: "CTEX", then version, width, height, level count and flags as little-endian 32-bit
+// numbers, then each level's rows from the top, level 0 first; level i is max(1, width >> i) by
+// max(1, height >> i) and the levels go down to 1 by 1. Flag 1: every texel is opaque.
 
 #include <algorithm>
 #include <cstddef>
@@ -28,6 +28,12 @@ struct TextureImage {
   // Every level, premultiplied RGBA8, level 0 first.
   const uint8_t* pixels() const { return data_.data(); }
   size_t bytes() const { return empty() ? 0 : chainBytes(width, height); }
+  // Every texel fully opaque (then so is every level): drawn over other pictures, it hides them.
+  bool opaque() const {
+    return !empty() && allOpaque(data_.data(), levelWidth(0) * size_t{1} * levelHeight(0));
+  }
+  // Whether `texels` RGBA8 texels all have full alpha.
+  static bool allOpaque(const uint8_t* rgba, size_t texels);
 
   static int levelCount(int width, int height);
   static size_t chainBytes(int width, int height);
@@ -53,9 +59,11 @@ void forEachBand(const TextureImage& image, const TextureBandSink& sink);
 
 struct TextureFileSize {
   int width = 0, height = 0;
+  bool opaque = false;
 };
 
-// The size in a .ctex file's header; nothing when it is not a whole, valid .ctex file.
+// The size (and whether the picture is opaque) in a .ctex file's header; nothing when it is not a
+// whole, valid .ctex file of this version.
 std::optional<TextureFileSize> readTextureFileSize(const std::filesystem::path& file);
 // Reads a whole, valid .ctex file band by band into one buffer of about `bandBytes`, so that taking a
 // picture to the GPU never holds a second whole copy of it; false (after what was read) when the file

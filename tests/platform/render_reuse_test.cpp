@@ -131,6 +131,69 @@ TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
   }
 }
 
+// What an opaque picture drawn later covers whole is left out: not drawn and its picture not uploaded;
+// under one that covers the screen the 3D view is not drawn either. A picture partly clear, tinted
+// see-through, drawn first or over only part of another hides nothing of it.
+TEST_F(SceneFixture, WhatAnOpaquePictureCoversIsNeitherDrawnNorUploaded) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  scene.buildFromJson(Json::parse(kStill), "still.json");
+  auto picture = [](Rect rect, uint8_t lastAlpha, uint8_t red, uint8_t blue, float tint = 1) {
+    GuiDrawItem p;
+    p.kind = GuiDrawItem::Kind::Texture;
+    p.rect = rect;
+    p.clip = {0, 0, 96, 64};
+    p.color = {1, 1, 1, tint};
+    p.texture = Texture::fromPixels(
+        2, 2, {red, 0, blue, 255, red, 0, blue, 255, red, 0, blue, 255, red, 0, blue, lastAlpha});
+    return p;
+  };
+  const Rect screen{0, 0, 96, 64}, small{10, 10, 20, 20};
+  const struct {
+    const char* what;
+    bool coverFirst;
+    Rect cover;
+    uint8_t lastAlpha;
+    float tint;
+    bool smallShows, viewHidden;
+    glm::ivec3 atSmall;  // (-1, -1, -1): blended, not checked
+  } cases[] = {
+      {"an opaque picture over the screen", false, screen, 255, 1, false, true, {0, 0, 255}},
+      {"one over the small picture only", false, {5, 5, 40, 40}, 255, 1, false, false, {0, 0, 255}},
+      {"one with a texel not quite opaque", false, screen, 254, 1, true, false, {-1, -1, -1}},
+      {"one tinted see-through", false, screen, 255, 0.9f, true, false, {-1, -1, -1}},
+      {"one drawn first", true, screen, 255, 1, true, true, {255, 0, 0}},
+      {"one over part of the small picture", false, {20, 0, 76, 64}, 255, 1, true, false, {255, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    GuiDrawList gui;
+    const GuiDrawItem under = picture(small, 255, 255, 0);
+    const GuiDrawItem cover = picture(c.cover, c.lastAlpha, 0, 255, c.tint);
+    gui.items = c.coverFirst ? std::vector{cover, under} : std::vector{under, cover};
+    shoot(gui);  // may be held while the pictures go up
+    const Shot shot = shoot(gui);
+    EXPECT_EQ(under.texture->gpuHandle != 0, c.smallShows) << c.what << ": the small picture's upload";
+    if (c.atSmall.x >= 0) {
+      EXPECT_EQ(shot.at(15, 63 - 15), c.atSmall) << c.what;
+    }
+    EXPECT_EQ(r.lastViewHidden(), c.viewHidden) << c.what;
+  }
+
+  // A view that changed while it was hidden shows as it is now once the cover goes.
+  scene.find("Cube")->transform().setPosition({6, 1, 0});
+  for (int i = 0; i < 3; ++i) shoot();
+  const Shot moved = shoot();
+  scene.find("Cube")->transform().setPosition({0, 1, 0});
+  GuiDrawList covered;
+  covered.items = {picture(screen, 255, 0, 255)};
+  for (int i = 0; i < 3; ++i) shoot(covered);
+  scene.find("Cube")->transform().setPosition({6, 1, 0});
+  for (int i = 0; i < 3; ++i) shoot(covered);
+  EXPECT_TRUE(r.lastViewHidden());
+  EXPECT_EQ(shoot().rgb, moved.rgb) << "the view as it is now";
+}
+
 // New pictures beyond a frame's upload budget go up over several frames, each showing the last frame
 // as it stood; then the screen is drawn whole, with every picture. A frame is never held for long.
 TEST_F(SceneFixture, PicturesBeyondAFramesBudgetGoUpOverFramesAndShowTogether) {

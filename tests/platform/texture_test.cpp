@@ -107,6 +107,34 @@ TEST_F(TextureFiles, APackedPictureLoadsAsTheSamePictureItsPngIs) {
   EXPECT_EQ(bands, png);
 }
 
+// Whether a picture hides what it is drawn over is known at load, from whichever form it comes in: one
+// texel short of full alpha and it is not opaque.
+TEST_F(TextureFiles, APictureIsOpaqueOnlyWhenEveryTexelIs) {
+  auto withCorner = [&](uint8_t alpha) {
+    auto px = filled(5, 3, {40, 80, 120, 255});
+    px[(5 * 3 - 1) * 4 + 3] = alpha;
+    return px;
+  };
+  for (const uint8_t alpha : {uint8_t{255}, uint8_t{254}, uint8_t{0}}) {
+    SCOPED_TRACE(static_cast<int>(alpha));
+    const bool opaque = alpha == 255;
+    const auto px = withCorner(alpha);
+    EXPECT_EQ(Texture::fromPixels(5, 3, px)->opaque(), opaque) << "made in memory";
+    ASSERT_TRUE(
+        writeTextureFile(root / "TEXTURES" / "P.ctex", TextureImage::fromStraightRgba(5, 3, px.data())));
+    Resources::clear();
+    auto packed = Resources::load<Texture>("TEXTURES/P");
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->opaque(), opaque) << "packed";
+  }
+  // A PNG without an alpha channel is opaque; one with it is not looked into.
+  const auto rgb = std::vector<uint8_t>(4 * 4 * 3, 90);
+  stbi_write_png((root / "TEXTURES" / "Rgb.png").string().c_str(), 4, 4, 3, rgb.data(), 4 * 3);
+  writePng("Rgba", 4, 4, {90, 90, 90, 255});
+  EXPECT_TRUE(Resources::load<Texture>("TEXTURES/Rgb")->opaque());
+  EXPECT_FALSE(Resources::load<Texture>("TEXTURES/Rgba")->opaque());
+}
+
 // A damaged or foreign .ctex is refused as a whole, with nothing of it taken for a picture.
 TEST_F(TextureFiles, ADamagedPackedFileIsRefused) {
   const auto px = filled(4, 4, {1, 2, 3, 255});
@@ -133,7 +161,7 @@ TEST_F(TextureFiles, ADamagedPackedFileIsRefused) {
       {"another version", withByte(4, 9)},
       {"a width of 0", withByte(8, 0)},
       {"a wrong level count", withByte(16, 2)},
-      {"only a header", bytes.substr(0, 20)},
+      {"only a header", bytes.substr(0, 24)},
       {"empty", ""},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 // crease_texpack: writes every PNG of the generated content again in the form the game uploads without
 // decoding or filtering anything (premultiplied RGBA8 with every mip level, see texture_file.h), as
 // NAME.ctex beside NAME.png. The game loads the .ctex file when there is one. A picture whose .ctex is
-// newer than its PNG is left alone, so a build in which nothing was painted again costs nothing.
+// newer than its PNG (and of the form this packer writes) is left alone, so a build in which nothing
+// was painted again costs nothing.
 //
 // Usage: crease_texpack <dir>
 
@@ -21,10 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Newer than its PNG and of this version of the form (a packer of a new form packs everything again).
 bool upToDate(const fs::path& png, const fs::path& packed) {
   std::error_code ec;
   const auto packedTime = fs::last_write_time(packed, ec);
-  return !ec && packedTime >= fs::last_write_time(png, ec) && !ec;
+  return !ec && packedTime >= fs::last_write_time(png, ec) && !ec && crease::readTextureFileSize(packed);
 }
 
 bool pack(const fs::path& png, const fs::path& packed) {

@@ -27,6 +27,8 @@ void GlesRenderer::beginFrame(Vec2 screenPixels) {
   pixels_ = screenPixels;
   covered_ = false;
   viewPending_ = false;
+  view_.planned = false;
+  viewHidden_ = false;
   frameReused_ = false;
   frameHeld_ = false;
   sceneRendered_ = false;
@@ -56,30 +58,47 @@ void GlesRenderer::renderScene(Scene& scene) {
   if (!open_) return;
   sceneRendered_ = true;
   const float s = scale_.current();
-  const int w = std::max(1, static_cast<int>(std::lround(pixels_.x * s)));
-  const int h = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
+  view_.width = std::max(1, static_cast<int>(std::lround(pixels_.x * s)));
+  view_.height = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
+  view_.unchanged =
+      scene_.plan(scene, {static_cast<float>(view_.width), static_cast<float>(view_.height)}, viewerCamera());
+  // Drawn once the GUI pass is planned: a pass that covers the screen with an opaque picture hides it.
+  view_.planned = true;
+}
+
+bool GlesRenderer::viewMoves() const {
+  return view_.planned && !view_.unchanged && view_.width == frame_.width() &&
+         view_.height == frame_.height();
+}
+
+bool GlesRenderer::drawView(bool hidden) {
+  if (!view_.planned) return false;
+  view_.planned = false;
+  viewHidden_ = hidden;
+  const int w = view_.width, h = view_.height;
   const bool full = w == frame_.width() && h == frame_.height();
-  const bool unchanged = scene_.plan(scene, {static_cast<float>(w), static_cast<float>(h)}, viewerCamera());
-  // A view that moves, at full resolution: straight into the frame, nothing to keep. Its own target
-  // goes after a while of that, as in play, where memory is better spent on pictures.
-  if (full && !unchanged) {
-    sceneCached_ = false;
-    if (++framesDrawnStraight_ > kKeepViewTargetFrames) sceneTarget_.release();
+  // A hidden view is not drawn; its own target goes after a while of that, as it does behind a view
+  // that moves at full resolution (drawn straight into the frame): memory is better spent on pictures.
+  if (hidden || (full && !view_.unchanged)) {
+    if (++framesWithoutTarget_ > kKeepViewTargetFrames) sceneTarget_.release();
+    if (!view_.unchanged) sceneCached_ = false;
+    sceneRendered_ = !hidden;
+    if (hidden) return false;
     clearFrame();
     drawSceneInto(frame_);
-    return;
+    return true;
   }
-  framesDrawnStraight_ = 0;
+  framesWithoutTarget_ = 0;
   const int oldW = sceneTarget_.width(), oldH = sceneTarget_.height();
   // At full resolution the view's own target borrows the frame's depth: the frame's is unused then.
   if (!sceneTarget_.ensureSize(w, h, full ? frame_.depthBuffer() : 0)) {
     sceneCached_ = false;
     clearFrame();
     if (full) drawSceneInto(frame_);
-    return;
+    return true;
   }
   viewPending_ = true;  // shown when the GUI pass knows whether the frame changed at all
-  if (!unchanged || !sceneCached_ || oldW != w || oldH != h) {
+  if (!view_.unchanged || !sceneCached_ || oldW != w || oldH != h) {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer());
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -92,6 +111,7 @@ void GlesRenderer::renderScene(Scene& scene) {
     sceneReused_ = true;
   }
   covered_ = true;  // every pixel of the frame, so it needs no clearing
+  return false;
 }
 
 void GlesRenderer::showView() {
@@ -112,18 +132,18 @@ void GlesRenderer::showView() {
 void GlesRenderer::renderGui(const GuiDrawList& list) {
   if (!open_) return;
   guiRendered_ = true;
-  // Until the view is shown (or, with no view, the frame cleared) the frame holds the last one, which
-  // can stand for this one while the pass's new pictures go up: a screen change comes a frame or two
-  // later instead of in one long frame.
-  // Never for more than a few frames in a row: a pass that wanted new pictures every frame would
-  // otherwise never show.
-  const bool frameHoldsLast = finishedOnce_ && (sceneRendered_ ? viewPending_ : !covered_) &&
-                              frame_.width() == lastFrameSize_.x && frame_.height() == lastFrameSize_.y &&
-                              framesHeld_ < kMaxFramesHeld;
+  // Nothing has been drawn into the frame yet, so it still holds the last one, which can stand for
+  // this one while the pass's new pictures go up: a screen change comes a frame or two later instead
+  // of in one long frame. Not under a view that moves at full resolution (as in play): that view is
+  // drawn whatever the pass wants. Never for more than a few frames in a row: a pass that wanted new
+  // pictures every frame would otherwise never show.
+  const bool frameHoldsLast = finishedOnce_ && !viewMoves() && frame_.width() == lastFrameSize_.x &&
+                              frame_.height() == lastFrameSize_.y && framesHeld_ < kMaxFramesHeld;
   const GuiBatch::Planned planned = gui_.plan(list, pixels_, frameHoldsLast);
+  const bool drewIntoFrame = drawView(planned.coversTarget);
   // The frame holds the last one: the same view (shown again, or none) under the same GUI pass.
   const bool viewSame = sceneRendered_ ? sceneReused_ : !lastHadScene_;
-  if (frameHoldsLast && (planned.waiting || (planned.same && viewSame && lastComposed_))) {
+  if (frameHoldsLast && !drewIntoFrame && (planned.waiting || (planned.same && viewSame && lastComposed_))) {
     viewPending_ = false;
     covered_ = true;
     frameReused_ = true;
@@ -131,13 +151,16 @@ void GlesRenderer::renderGui(const GuiDrawList& list) {
     return;
   }
   showView();
-  if (!covered_) clearFrame();
+  // Under a pass that covers every pixel the frame needs no clearing.
+  if (!covered_ && !planned.coversTarget) clearFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
   gui_.draw();
+  covered_ = true;
 }
 
 void GlesRenderer::endFrame() {
   if (!open_) return;
+  drawView(false);
   showView();
   if (!covered_) clearFrame();
   // Only a frame of a shown-again view (or none) under a GUI pass can be the next one's.

@@ -6,7 +6,8 @@
 // scale; the GUI stays sharp) or when it has not changed since the last frame: then the last picture
 // of it is shown again instead of being drawn again, as behind a menu. A frame whose view is shown
 // again under exactly the last GUI pass is the last frame: nothing is drawn at all. So is a frame whose
-// GUI pass is waiting for its pictures to go up, when it can be.
+// GUI pass is waiting for its pictures to go up, when it can be. A view that an opaque picture of the
+// GUI covers whole is not drawn.
 
 #include <chrono>
 #include <memory>
@@ -43,6 +44,8 @@ class GlesRenderer final : public Renderer {
   const SceneRenderer::Stats& lastSceneStats() const { return scene_.lastStats(); }
   // Whether the last frame's 3D view was the picture of an earlier one, shown again.
   bool lastSceneReused() const { return sceneReused_; }
+  // Whether the last frame's 3D view was left undrawn, hidden by an opaque picture over the screen.
+  bool lastViewHidden() const { return viewHidden_; }
   // Whether the last frame was the one before it, kept as it stood (also while pictures went up).
   bool lastFrameReused() const { return frameReused_; }
   // The next frame is drawn whole even when it is the last one (to measure what drawing it costs).
@@ -53,6 +56,11 @@ class GlesRenderer final : public Renderer {
   // Clears the whole frame (colour, depth, stencil).
   void clearFrame();
   void drawSceneInto(const FrameTarget& target);
+  // Whether this frame's view moves at full resolution: drawn straight into the frame, not kept.
+  bool viewMoves() const;
+  // Draws this frame's planned view (into the frame, or into its own target to be shown), unless the
+  // GUI pass hides it. True when it went into the frame, which then no longer holds the last one.
+  bool drawView(bool hidden);
   // Copies the view's own target into the frame, if this frame shows it and has not yet.
   void showView();
 
@@ -65,8 +73,14 @@ class GlesRenderer final : public Renderer {
   RenderScale scale_;
   bool sceneCached_ = false;  // sceneTarget_ holds the picture of the last plan
   static constexpr int kKeepViewTargetFrames = 120;
-  int framesDrawnStraight_ = 0;
+  int framesWithoutTarget_ = 0;  // in a row, the view drawn straight into the frame or hidden
+  struct PlannedView {
+    bool planned = false;  // this frame, not yet drawn
+    bool unchanged = false;
+    int width = 0, height = 0;
+  } view_;
   bool sceneReused_ = false;
+  bool viewHidden_ = false;
   bool covered_ = false;  // every pixel of the frame being drawn has been written (or is to be)
   bool viewPending_ = false;
   bool sceneRendered_ = false, guiRendered_ = false;  // in the frame being drawn

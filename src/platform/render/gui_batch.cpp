@@ -89,6 +89,8 @@ GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, boo
   // A GL name freed and given to another picture since the last plan could leave the same quads.
   auto handedOut = [this] { return textures_.stats().uploads + textures_.stats().reuses; };
   const uint64_t handedBefore = handedOut();
+  pending_.clear();
+  bool coversTarget = false;
   if (program_ && targetPixels.x > 0 && targetPixels.y > 0) {
     glyphs_.trim();
     for (const GuiDrawItem& item : list.items) {
@@ -98,6 +100,8 @@ GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, boo
         drawText(item);
       // The other kinds mark widgets for tests and the test player; their looks are Texture items.
     }
+    coversTarget = hideCovered();
+    build();
   }
   // New glyphs go into free room of an atlas page: quads drawn before read what they read before.
   const uint64_t handed = handedOut();
@@ -107,7 +111,45 @@ GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, boo
       (vertices_.empty() ||  // an empty vector's data() may be null, which memcmp must not be given
        std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
   handedOut_ = handed;
-  return {same, waiting_};
+  return {same, waiting_, coversTarget};
+}
+
+bool GuiBatch::hideCovered() {
+  // Walked from the last quad drawn back: a quad inside an opaque one drawn after it never shows.
+  struct Cover {
+    float x0, y0, x1, y1;
+  };
+  std::vector<Cover> covers;
+  bool coversTarget = false;
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    Pending& q = *it;
+    q.hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
+      return c.x0 <= q.x0 && c.y0 <= q.y0 && c.x1 >= q.x1 && c.y1 >= q.y1;
+    });
+    if (q.hidden || !q.texture || !q.texture->opaque() || q.a < 255) continue;
+    covers.push_back({q.x0, q.y0, q.x1, q.y1});
+    coversTarget = coversTarget || (q.x0 <= 0 && q.y0 <= 0 && q.x1 >= target_.x && q.y1 >= target_.y);
+  }
+  return coversTarget;
+}
+
+void GuiBatch::build() {
+  for (const Pending& q : pending_) {
+    if (q.hidden) continue;
+    if (!q.texture) {
+      addQuad(q.page, true, q);
+      continue;
+    }
+    if (mayWait_) {
+      const size_t bytes = textures_.bytesToUpload(*q.texture);
+      if (bytes > 0) {
+        waiting_ = true;
+        if (uploadedThisPlan_ > 0 && uploadedThisPlan_ + bytes > kUploadBytesPerFrame) continue;
+        uploadedThisPlan_ += bytes;
+      }
+    }
+    addQuad(textures_.get(*q.texture), false, q);
+  }
 }
 
 void GuiBatch::draw() {
@@ -154,19 +196,10 @@ void GuiBatch::draw() {
 void GuiBatch::drawTexture(const GuiDrawItem& item) {
   if (!item.texture || item.rect.width <= 0 || item.rect.height <= 0) return;
   const Texture& tex = *item.texture;
-  if (mayWait_) {
-    const size_t bytes = textures_.bytesToUpload(tex);
-    if (bytes > 0) {
-      waiting_ = true;
-      if (uploadedThisPlan_ > 0 && uploadedThisPlan_ + bytes > kUploadBytesPerFrame) return;
-      uploadedThisPlan_ += bytes;
-    }
-  }
-  const GLuint name = textures_.get(tex);
   const Rect& r = item.rect;
   const RectOffset& b = item.border;
   if (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0) {
-    addQuad(name, false, {r, 0, 0, 1, 1}, item.clip, item.color);
+    addPending(&tex, 0, {r, 0, 0, 1, 1}, item.clip, item.color);
     return;
   }
   // Nine-slice: corners keep their picture size under the GUI matrix (shrunk together when the
@@ -193,7 +226,7 @@ void GuiBatch::drawTexture(const GuiDrawItem& item) {
     for (int i = 0; i < 3; ++i) {
       const Rect cell(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
       if (cell.width <= 0 || cell.height <= 0) continue;
-      addQuad(name, false, {cell, us[i], vs[j], us[i + 1], vs[j + 1]}, item.clip, item.color);
+      addPending(&tex, 0, {cell, us[i], vs[j], us[i + 1], vs[j + 1]}, item.clip, item.color);
     }
 }
 
@@ -242,7 +275,7 @@ void GuiBatch::drawText(const GuiDrawItem& item) {
       if (g.page) {
         const Rect q(pen + static_cast<float>(g.xoff) * sx, baseline + static_cast<float>(g.yoff) * sy,
                      static_cast<float>(g.width) * sx, static_cast<float>(g.height) * sy);
-        addQuad(g.page, true, {q, g.u0, g.v0, g.u1, g.v1}, item.clip, item.color);
+        addPending(nullptr, g.page, {q, g.u0, g.v0, g.u1, g.v1}, item.clip, item.color);
       }
       pen += g.advance * sx;
       if (i + 1 < cps.size()) pen += font.kerning(cps[i], cps[i + 1], pxf) * sx;
@@ -250,21 +283,26 @@ void GuiBatch::drawText(const GuiDrawItem& item) {
   }
 }
 
-void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Quad& q, const Rect& clip, const Color& color) {
+void GuiBatch::addPending(const Texture* texture, GLuint page, const Quad& q, const Rect& clip,
+                          const Color& color) {
   // Clipping on the CPU keeps one batch across items with different clip rectangles.
   const float x0 = std::max(q.rect.x, clip.x), y0 = std::max(q.rect.y, clip.y);
   const float x1 = std::min(q.rect.xMax(), clip.xMax()), y1 = std::min(q.rect.yMax(), clip.yMax());
   if (x1 <= x0 || y1 <= y0 || color.a <= 0) return;
+  auto u = [&](float x) { return q.u0 + (q.u1 - q.u0) * (x - q.rect.x) / q.rect.width; };
+  auto v = [&](float y) { return q.v0 + (q.v1 - q.v0) * (y - q.rect.y) / q.rect.height; };
+  pending_.push_back({texture, page, x0, y0, x1, y1, u(x0), v(y0), u(x1), v(y1), toByte(color.r),
+                      toByte(color.g), toByte(color.b), toByte(color.a)});
+}
+
+void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Pending& q) {
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().alphaOnly != alphaOnly)
     batches_.push_back({texture, alphaOnly, vertices_.size() / 4, 0});
   ++batches_.back().quads;
-  auto u = [&](float x) { return q.u0 + (q.u1 - q.u0) * (x - q.rect.x) / q.rect.width; };
-  auto v = [&](float y) { return q.v0 + (q.v1 - q.v0) * (y - q.rect.y) / q.rect.height; };
-  const uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);
-  vertices_.push_back({x0, y0, u(x0), v(y0), r, g, b, a});
-  vertices_.push_back({x1, y0, u(x1), v(y0), r, g, b, a});
-  vertices_.push_back({x1, y1, u(x1), v(y1), r, g, b, a});
-  vertices_.push_back({x0, y1, u(x0), v(y1), r, g, b, a});
+  vertices_.push_back({q.x0, q.y0, q.u0, q.v0, q.r, q.g, q.b, q.a});
+  vertices_.push_back({q.x1, q.y0, q.u1, q.v0, q.r, q.g, q.b, q.a});
+  vertices_.push_back({q.x1, q.y1, q.u1, q.v1, q.r, q.g, q.b, q.a});
+  vertices_.push_back({q.x0, q.y1, q.u0, q.v1, q.r, q.g, q.b, q.a});
 }
 
 }  // namespace crease

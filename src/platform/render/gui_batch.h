@@ -1,7 +1,8 @@
 #pragma once
 // Draws a GUI pass: textured quads (nine-slice when bordered) and text, clipped, batched per texture.
 // A pass is planned first (every vertex and which picture each batch reads) and drawn after, so a pass
-// that is exactly the last one can be told apart before anything is drawn.
+// that is exactly the last one can be told apart before anything is drawn. What an opaque picture drawn
+// later hides is left out of the plan (and its picture is not uploaded for it).
 
 #include <vector>
 
@@ -21,8 +22,9 @@ class GuiBatch {
   // Pictures a pass may upload in one frame when it can wait for them (about 8 ms of uploading here).
   static constexpr size_t kUploadBytesPerFrame = size_t{8} << 20;
   struct Planned {
-    bool same = false;     // exactly the last planned pass, over the same pictures
-    bool waiting = false;  // pictures went up this frame or are still to go: better drawn next frame
+    bool same = false;          // exactly the last planned pass, over the same pictures
+    bool waiting = false;       // pictures went up this frame or are still to go: better drawn next frame
+    bool coversTarget = false;  // an opaque picture covers every pixel: nothing under the pass shows
   };
   // Plans the list's pass for a target of targetPixels (origin top-left), uploading the pictures it
   // needs. A pass that may wait uploads at most kUploadBytesPerFrame (but always one picture) and
@@ -42,9 +44,24 @@ class GuiBatch {
     Rect rect;
     float u0, v0, u1, v1;
   };
+  // A quad clipped to its item's clip rectangle, before its picture is asked for: a picture's
+  // (texture set) or a glyph's (page set).
+  struct Pending {
+    const Texture* texture = nullptr;
+    GLuint page = 0;
+    float x0, y0, x1, y1, u0, v0, u1, v1;
+    uint8_t r, g, b, a;
+    bool hidden = false;  // under an opaque quad that comes later
+  };
   void drawTexture(const GuiDrawItem& item);
   void drawText(const GuiDrawItem& item);
-  void addQuad(GLuint texture, bool alphaOnly, const Quad& q, const Rect& clip, const Color& color);
+  void addPending(const Texture* texture, GLuint page, const Quad& q, const Rect& clip, const Color& color);
+  // Marks every pending quad that an opaque one after it covers whole; true when one covers the target.
+  bool hideCovered();
+  // Asks for the pictures of the quads that show (within the frame's upload budget) and lays them out
+  // in vertices and batches.
+  void build();
+  void addQuad(GLuint texture, bool alphaOnly, const Pending& q);
   // Quads in a row that read one picture the same way.
   struct Batch {
     GLuint texture = 0;
@@ -57,6 +74,7 @@ class GuiBatch {
   GlyphAtlases glyphs_;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLint uScreen_ = -1, uAlphaOnly_ = -1;
+  std::vector<Pending> pending_;
   std::vector<Vertex> vertices_, lastVertices_;
   std::vector<Batch> batches_, lastBatches_;
   Vec2 target_{0, 0}, lastTarget_{0, 0};
