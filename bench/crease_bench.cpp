@@ -3,7 +3,9 @@
 // launch, the accuracy zone and the wide lines, the striker's body or the stumps, the keeper) and the whole
 // world's step that carries it. The striker and the bowler: the striker's physics step with a stroke
 // synchronised to a delivery (and the non-striker it moves), and the bowler's frame through his run-up.
-// Each delivery is bowled again from the hand after a second of steps.
+// Each delivery is bowled again from the hand after a second of steps. The whole headless frame of the
+// scene with a delivery in play (every phase, physics step and GUI pass), and the scene lookups the
+// frame asks for many times (the cameras by type, the ball by tag).
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,10 @@
 #include "ball/ball_script.h"
 #include "match/in_game_controller.h"
 #include "match_scene_run.h"
+#include "platform/engine.h"
 #include "platform/engine_modules.h"
+#include "platform/render/camera.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 #include "players/batsman_script.h"
 #include "players/bowler_script.h"
@@ -56,6 +61,7 @@ class Crease {
     striker_->fixedUpdate();
     bowler_->update();
   }
+  void frame() { run_.engine().runFrame(); }
 
  private:
   bench::MatchSceneRun run_;
@@ -110,6 +116,33 @@ void BM_StrikerAndBowlerStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StrikerAndBowlerStep)->Unit(benchmark::kMicrosecond);
+
+constexpr int kFramesPerDelivery = 60;  // a second of frames
+
+void BM_MatchSceneFrameDuringDelivery(benchmark::State& state) {
+  Crease crease(state);
+  if (!crease.ok()) return;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % kFramesPerDelivery == 0) {
+      state.PauseTiming();
+      crease.deliver();
+      state.ResumeTiming();
+    }
+    crease.frame();
+  }
+}
+BENCHMARK(BM_MatchSceneFrameDuringDelivery)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchSceneLookups(benchmark::State& state) {
+  Crease crease(state);
+  if (!crease.ok()) return;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Camera::allCameras().size());
+    benchmark::DoNotOptimize(Scene::current().findWithTag("Ball"));
+  }
+}
+BENCHMARK(BM_MatchSceneLookups)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace crease

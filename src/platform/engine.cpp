@@ -48,6 +48,8 @@ struct Engine::Loop {
   Clock::time_point lastFrame;
   Clock::time_point startWall;
   DurationHistogram logicMs, renderMs;
+  // logicMs split: the frames without a scene load, and those that build a scene.
+  DurationHistogram steadyLogicMs, sceneLoadLogicMs;
   double startupMs = -1;
   bool stop = false;
   std::vector<std::string> shotsDue;
@@ -267,7 +269,9 @@ bool Engine::runFrame() {
   if (auto failure = scene_->takeLoadFailure()) sceneLoadFailed(*failure);
   if (store_->flushDue()) store_->flush();
   const double afterMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
-  L.logicMs.add(eventsMs + times.logicMs + afterMs);
+  const double logicMs = eventsMs + times.logicMs + afterMs;
+  L.logicMs.add(logicMs);
+  (times.loadedScene ? L.sceneLoadLogicMs : L.steadyLogicMs).add(logicMs);
   L.renderMs.add(times.renderMs);
 
   if (Device::quitRequested() || StopSignals::received() != 0) L.stop = true;
@@ -293,6 +297,10 @@ std::string Engine::writeReport() {
   j["timing"] = {{"startup_ms", L.startupMs},
                  {"logic_ms_p50", L.logicMs.percentile(0.5)},
                  {"logic_ms_p99", L.logicMs.percentile(0.99)},
+                 {"logic_ms_max", L.logicMs.percentile(1)},
+                 {"logic_ms_p99_without_scene_loads", L.steadyLogicMs.percentile(0.99)},
+                 {"scene_loads", L.sceneLoadLogicMs.count()},
+                 {"scene_load_logic_ms_max", L.sceneLoadLogicMs.percentile(1)},
                  {"render_ms_p50", L.renderMs.percentile(0.5)},
                  {"render_ms_p99", L.renderMs.percentile(0.99)},
                  {"peak_rss_mb", peakResidentMegabytes()}};

@@ -70,9 +70,10 @@ FrameTimes FrameLoop::run(Scene& scene, float dt, Vec2 screenPixels, Renderer* r
   const auto t4 = Clock::now();
 
   // 11.
+  const bool loading = scene.isLoading();
   scene.endOfFrame();
   const auto t5 = Clock::now();
-  return {ms((t1 - t0) + (t3 - t2) + (t5 - t4)), ms((t2 - t1) + (t4 - t3))};
+  return {ms((t1 - t0) + (t3 - t2) + (t5 - t4)), ms((t2 - t1) + (t4 - t3)), loading};
 }
 
 void registerEngineComponents() {

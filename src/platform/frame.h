@@ -15,6 +15,7 @@ class Scene;
 struct FrameTimes {
   double logicMs = 0;
   double renderMs = 0;
+  bool loadedScene = false;  // the frame ended in a scene load (its logic includes building the scene)
 };
 
 class FrameLoop {

@@ -52,6 +52,7 @@ void Scene::readSettings(const nlohmann::json& settings) const {
 
 void Scene::registerComponent(Component* c) {
   components_.push_back(c);
+  ++componentsVersion_;
   static constexpr uint8_t kPhaseHook[kPhaseCount] = {Component::kFixedUpdate, Component::kUpdate,
                                                       Component::kLateUpdate, Component::kGui};
   for (size_t p = 0; p < kPhaseCount; ++p)
@@ -233,6 +234,7 @@ void Scene::destroyMarked() {
     return;
   auto gone = [&](Component* c) { return dead.count(c) > 0; };
   components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+  ++componentsVersion_;
   for (auto& list : phases_) list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
   for (auto& o : objects_) {

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -57,17 +59,15 @@ class Scene {
   }
   template <class T>
   T* findObjectOfType() const {
-    for (Component* c : components_)
-      if (!c->isPendingDestroy() && c->gameObject().activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (Component* c : componentsOfType<T>())
+      if (!c->isPendingDestroy() && c->gameObject().activeInHierarchy()) return dynamic_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (!c->isPendingDestroy() && c->gameObject().activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : componentsOfType<T>())
+      if (!c->isPendingDestroy() && c->gameObject().activeInHierarchy()) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
 
@@ -120,6 +120,26 @@ class Scene {
   void markDestroyed(GameObject& object);
   void destroyMarked();
   void doLoad(const std::string& sceneName);
+
+  // The components that are a T, in creation order, kept until a component comes or goes: the type
+  // lookups are asked every frame (the cameras), and testing every component's type is not cheap.
+  template <class T>
+  const std::vector<Component*>& componentsOfType() const {
+    TypeList& list = typeLists_[std::type_index(typeid(T))];
+    if (list.version != componentsVersion_) {
+      list.components.clear();
+      for (Component* c : components_)
+        if (dynamic_cast<T*>(c)) list.components.push_back(c);
+      list.version = componentsVersion_;
+    }
+    return list.components;
+  }
+  struct TypeList {
+    uint64_t version = 0;
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_;
+  uint64_t componentsVersion_ = 1;  // changes whenever components_ does
 
   std::string name_;
   std::string pendingScene_;

@@ -10,7 +10,8 @@
 namespace crease {
 
 void Transform::markDirty() {
-  if (dirty_) return;  // children of a dirty transform are dirty already
+  ++changes_;
+  if (dirty_) return;  // children of a dirty transform are dirty already, and counted when they became so
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with world-space views.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ class Transform {
   void setRotation(const Quat& q);
   void setEulerAngles(const Vec3& degrees) { setRotation(eulerToQuat(degrees)); }
   const Mat4& localToWorld() const;
+  // Counts the changes to this transform and its ancestors: the same count means the same world pose.
+  uint32_t changeCount() const { return changes_; }
   Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
 
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -75,6 +78,7 @@ class Transform {
   std::vector<Transform*> children_;
   mutable Mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  uint32_t changes_ = 0;
 };
 
 }  // namespace crease

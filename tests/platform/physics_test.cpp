@@ -345,6 +345,21 @@ TEST_F(PhysicsTest, AnUnheardTriggerPairFormsOnceSomeoneListens) {
   }
 }
 
+// A static zone is placed again when its transform or one of its ancestors' moves, and only then.
+TEST_F(PhysicsTest, AStaticZoneMovedWithItsParentMeetsWhatItIsMovedOnto) {
+  GameObject* holder = build(R"({"name": "Holder", "position": [10, 0, 0], "children": [
+    {"name": "Zone", "tag": "Zone", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
+      {"type": "ContactLog"}]}]})");
+  build(R"({"name": "Post", "tag": "Post", "components": [{"type": "SphereCollider", "radius": 0.5},
+    {"type": "Rigidbody", "isKinematic": true}]})");
+  auto* log = holder->getComponentInChildren<ContactLog>();
+  steps(3);
+  EXPECT_TRUE(log->calls.empty());
+  holder->transform().setPosition(Vec3(0));
+  steps(3);
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"trigger-enter Post"}));
+}
+
 TEST_F(PhysicsTest, StaticCollidersNeverReportToEachOther) {
   GameObject* zone = build(R"({"name": "Zone", "tag": "Zone", "components": [
     {"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]}, {"type": "ContactLog"}]})");

@@ -134,6 +134,22 @@ TEST_F(SceneTest, EachPhaseReachesEveryComponentWithTheCallInCreationOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"b:destroy", "a:update", "d:update", "late:late"}));
 }
 
+// The type lookups keep their list between calls: it must follow components that come and go.
+TEST_F(SceneTest, TypeLookupsSeeComponentsAddedOrDestroyedSinceTheLastLookup) {
+  struct Derived : Probe {};
+  Probe* a = scene.createObject("a")->addComponent<Probe>();
+  EXPECT_EQ(scene.findObjectsOfType<Probe>(), (std::vector<Probe*>{a}));
+  Probe* b = scene.createObject("b")->addComponent<Derived>();
+  EXPECT_EQ(scene.findObjectsOfType<Probe>(), (std::vector<Probe*>{a, b}));
+  scene.destroy(&a->gameObject());
+  EXPECT_EQ(scene.findObjectOfType<Probe>(), b) << "a marked object is not found";
+  scene.endOfFrame();
+  Probe* c = scene.createObject("c")->addComponent<Probe>();
+  EXPECT_EQ(scene.findObjectsOfType<Probe>(), (std::vector<Probe*>{b, c}));
+  c->gameObject().setActive(false);
+  EXPECT_EQ(scene.findObjectsOfType<Probe>(), (std::vector<Probe*>{b}));
+}
+
 TEST_F(SceneTest, AFailedInstantiateLeavesTheRestOfTheFrameAlone) {
   GameObject* doomed = scene.createObject("Doomed");
   Ref<GameObject> doomedRef(doomed);

@@ -355,6 +355,7 @@ void World::buildOwnProxy(ColliderEntry& e) {
   p.bt->setWorldTransform(colliderPose(e));
   p.bt->forceActivationState(p.kind == Proxy::Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   e.seen = e.collider->transform().localToWorld();
+  e.seenChanges = e.collider->transform().changeCount();
   p.layer = p.object->layer();
   p.heard = isHeard(p);
   addToWorld(p);

@@ -55,6 +55,7 @@ struct ColliderEntry {
   bool shapeDirty = true;
   bool placedAsTrigger = false;
   Mat4 seen{0};                                    // its object's world matrix at the last sync
+  uint32_t seenChanges = 0;                        // its transform's change count when seen was taken
   btTransform local = btTransform::getIdentity();  // pose in the body's frame (compound child)
 };
 

@@ -94,7 +94,11 @@ void World::syncOwn(ColliderEntry& e) {
     p.layer = p.object->layer();
     addToWorld(p);
   }
-  const Mat4& m = e.collider->transform().localToWorld();
+  // Most of these (the ground, the boards, the creases) never move: their transforms say so cheaply.
+  const Transform& t = e.collider->transform();
+  if (t.changeCount() == e.seenChanges) return;
+  e.seenChanges = t.changeCount();
+  const Mat4& m = t.localToWorld();
   if (m == e.seen) return;
   if (!sameScale(e.collider->transform().lossyScale(), e.builtScale)) {
     e.shapeDirty = true;
