@@ -50,8 +50,10 @@ def box(size, trigger=False, center=None, material=None):
 
 
 # Zones only the ball reacts to sit on a layer of their own that touches only the ball's (the scene's
-# "physics" settings), so the players standing in them cost the physics nothing.
-BALL_LAYER, BALL_ZONE_LAYER = 8, 11
+# "physics" settings), so the players standing in them cost the physics nothing. The ground and the
+# pitch have one too: only the ball lands on them, and the figures' own zones, which stand in the turf
+# all match, have nothing to hear from it.
+BALL_LAYER, BALL_ZONE_LAYER, GROUND_LAYER = 8, 11, 12
 
 
 def zone(name, tag, pos, size, **kw):
@@ -109,7 +111,7 @@ def stadium_set():
                                             "shadowStrength": 0.8}]),
         obj("Ground Looks", comps=[{"type": "GroundLooks", "sun": "Sun", "grounds": LOOKS}]),
         # The outfield the ball rolls and bounces on, and the surface taps on the field are tested against.
-        obj("Ground", pos=[0, -1, 0], tag="Ground", comps=[box([700, 2, 700], material="PhysicMaterials/Outfield")]),
+        obj("Ground", pos=[0, -1, 0], tag="Ground", layer=GROUND_LAYER, comps=[box([700, 2, 700], material="PhysicMaterials/Outfield")]),
         # A ball leaving this area in the fielding phase is watched from the nearest stadium camera.
         ball_zone("CameraBoundary", "CameraBoundary", [0, 60, 0], [230, 120, 230]),
     ]
@@ -171,7 +173,7 @@ def pitch():
                      "material": {"shader": "transparent", "color": [1, 0.85, 0.15, 0.85]}}
     kids = [
         # The aimed flight ends on this surface; the bowler switches it on at each release.
-        obj("PitchCollider", pos=[0, -0.5, 0], tag="Ground", comps=[box([10, 1, 66])]),
+        obj("PitchCollider", pos=[0, -0.5, 0], tag="Ground", layer=GROUND_LAYER, comps=[box([10, 1, 66])]),
         # A stroke can take effect while the ball is in here (from the shortest length to the stumps).
         ball_zone("AccuracyZone", "AccuracyZone", [0, 5, 18], [12, 10, 30]),
         # Outside these lines, behind the striker, a delivery is wide (for the hand the ball tests).
@@ -709,7 +711,8 @@ def main():
                       "minVertexDistance": 0.05, "material": GLOW}]))
     write(os.path.join(INCLUDES, "Match.json"), match())
     scene = {"settings": dict(LOOKS["BRIT OVAL"]["settings"],
-                              physics={"layerTouches": {str(BALL_ZONE_LAYER): [BALL_LAYER]}}),
+                              physics={"layerTouches": {str(BALL_ZONE_LAYER): [BALL_LAYER],
+                                                      str(GROUND_LAYER): [BALL_LAYER]}}),
              "objects": [obj(n, template=f"scenes/InGame/{n}")
                          for n in ("Stadium", "Pitch", "Field", "Players", "Cameras", "Match")]}
     write(os.path.join(SCENES, "InGame.json"), scene)
