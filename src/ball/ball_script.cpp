@@ -392,10 +392,12 @@ void BallScript::setShortPercentForNormalMode() {
   };
   static constexpr Range kPlayer[3] = {{40, 50}, {35, 45}, {30, 40}};
   static constexpr Range kPlayerLoft[3] = {{40, 60}, {40, 55}, {40, 50}};
-  static constexpr Range kComputer[3] = {{30, 40}, {35, 45}, {40, 50}};
+  // On hard the computer hits a little softer than it might (37-47, lofted 36-50): harder, it made 13 an
+  // over against the test player and won every match.
+  static constexpr Range kComputer[3] = {{30, 40}, {35, 45}, {37, 47}};
   // The computer hits its lofted strokes as hard as the player his, and harder on harder sides: else it
   // never clears the rope.
-  static constexpr Range kComputerLoft[3] = {{35, 48}, {38, 52}, {40, 55}};
+  static constexpr Range kComputerLoft[3] = {{35, 48}, {38, 52}, {36, 50}};
   const int d = prefs().getInt(std::string(match_keys::DifficultyIndex));
   if (d < 0 || d > 2) return;  // the previous power stays in force
   const InGamecontroller* m = match();
@@ -577,10 +579,30 @@ void BallScript::cancelRunDelay() {
 
 Routine BallScript::AIRunDelay() {
   if (InGamecontroller* m = match()) m->AIRunDecision = false;
-  co_await WaitForSeconds{1.5f};
-  if (!isBallThrownAtWeeketKeeper && !isBallAtWicketKeeper && !isBallInFielderHand)
-    if (InGamecontroller* m = match()) m->AIRunDecision = true;
+  // The batsmen see where it has gone, then run while it is loose and no fielder is near enough to it to
+  // beat them; once a fielder has it, or it is on its way in, they stay. Now and then, on a ball, they
+  // run whoever is near it.
+  co_await WaitForSeconds{kComputerCallAfter};
+  const bool chancing = Random::range(0, 100) < kComputerChancesPercent;
+  while (!isBallThrownAtWeeketKeeper && !isBallAtWicketKeeper && !isBallInFielderHand) {
+    if (InGamecontroller* m = match()) m->AIRunDecision = computerWouldRun(chancing);
+    co_await WaitForSeconds{0.1f};
+  }
   runDelay_ = 0;
+}
+
+bool BallScript::computerWouldRun(bool chancing) const {
+  const InGamecontroller* m = match();
+  if (!m || !Fielder::fieldingActivated || isHitToBoundaryLine || strikerIsOut()) return false;
+  if (chancing) return true;
+  const Vec3 at = transform().position();
+  if (glm::length(Vec2(at.x, at.z - kKeeperStumpsZ)) < kComputerRunsBeyond) return false;
+  for (const Fielder* f : m->Fielders)
+    if (f && f->gameObject().activeInHierarchy()) {
+      const Vec3 d = f->transform().position() - at;
+      if (glm::length(Vec2(d.x, d.z)) < kComputerRunsClearOf) return false;
+    }
+  return true;
 }
 
 Routine BallScript::ActivateBowlerAsFielder() {

@@ -43,6 +43,12 @@ class BallScript : public Component, public HasSharedInstance<BallScript> {
   static constexpr float kLoftedClimb = 0.07f;
 
   // --- operations ---
+  // The computer's batsmen would set off now: the ball loose, away from the keeper's stumps and clear of
+  // every fielder (or, chancing it, loose at all).
+  bool computerWouldRun(bool chancing) const;
+  static constexpr float kComputerCallAfter = 1.5f, kComputerRunsBeyond = 25, kComputerRunsClearOf = 10;
+  static constexpr int kComputerChancesPercent = 5;
+  static constexpr float kKeeperStumpsZ = 29.5f;
   GameObject& getBallTransform() { return gameObject(); }
   // Ready for the next delivery: flags cleared, kinematic and hidden at the bowler's release point.
   void resetBallVariables();

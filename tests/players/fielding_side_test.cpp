@@ -424,6 +424,34 @@ TEST_F(FieldingSide, ASingleIsBeatenByAQuickBreakAndHomeAgainstALateOne) {
   }
 }
 
+// The computer's batsmen run to a loose ball clear of the field, not to one a fielder is on or one by
+// the keeper's stumps; chancing it, to any loose ball; never once it has crossed the rope.
+TEST_F(FieldingSide, TheComputersBatsmenRunOnlyToABallClearOfTheField) {
+  struct Case {
+    std::string name;
+    Vec3 ball, fielder;
+    bool boundary, chancing, run;
+  } cases[] = {
+      {"loose in the deep, the fielder 40 away", {-60, 0.14f, -80}, {-60, 0, -120}, false, false, true},
+      {"a fielder five from it", {-60, 0.14f, -80}, {-64, 0, -83}, false, false, false},
+      {"ten from the keeper's stumps", {6, 0.14f, 21}, {-60, 0, -120}, false, false, false},
+      {"chancing it with a fielder on it", {-60, 0.14f, -80}, {-64, 0, -83}, false, true, true},
+      {"over the rope", {-60, 0.14f, -200}, {-60, 0, -120}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    match->Fielders = {fielder};
+    Fielder::fieldingActivated = true;
+    ball->isHitToBat = true;
+    ball->isHitToBoundaryLine = c.boundary;
+    ball->transform().setPosition(c.ball);
+    fielder->transform().setPosition(c.fielder);
+    EXPECT_EQ(ball->computerWouldRun(c.chancing), c.run);
+    TearDown();
+  }
+}
+
 TEST(ShortOfGround, TheBatsmanNearerTheBrokenWicketIsOutIfHeHasNotMadeHisGround) {
   constexpr float kCrease = 25.9f;
   struct Case {
