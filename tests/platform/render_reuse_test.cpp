@@ -194,6 +194,40 @@ TEST_F(SceneFixture, WhatAnOpaquePictureCoversIsNeitherDrawnNorUploaded) {
   EXPECT_EQ(shoot().rgb, moved.rgb) << "the view as it is now";
 }
 
+// A picture drawn a texel to a pixel shows its texels as they are, even off the pixel grid; one drawn
+// larger is still filtered.
+TEST_F(SceneFixture, APictureDrawnTexelForPixelShowsItsTexelsUnblended) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  std::vector<uint8_t> stripes;  // 8x4, columns black and white in turn
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const uint8_t v = x % 2 ? 255 : 0;
+      stripes.insert(stripes.end(), {v, v, v, 255});
+    }
+  const auto texture = Texture::fromPixels(8, 4, stripes);
+  GuiDrawList gui;
+  for (const Rect& rect : {Rect{10.3f, 10, 8, 4}, Rect{40, 10, 16, 8}}) {
+    GuiDrawItem p;
+    p.kind = GuiDrawItem::Kind::Texture;
+    p.rect = rect;
+    p.clip = {0, 0, 96, 64};
+    p.texture = texture;
+    gui.items.push_back(p);
+  }
+  shoot(gui);
+  const Shot shot = shoot(gui);
+  int blended = 0;
+  for (int x = 11; x < 18; ++x) {
+    const int v = shot.at(static_cast<float>(x), 63 - 12).x;
+    EXPECT_TRUE(v == 0 || v == 255) << "column " << x << ": " << v;
+  }
+  for (int x = 40; x < 56; ++x) {
+    const int v = shot.at(static_cast<float>(x), 63 - 14).x;
+    blended += v > 10 && v < 245;
+  }
+  EXPECT_GT(blended, 0) << "drawn at twice its size, the stripes are filtered";
+}
+
 // New pictures beyond a frame's upload budget go up over several frames, each showing the last frame
 // as it stood; then the screen is drawn whole, with every picture. A frame is never held for long.
 TEST_F(SceneFixture, PicturesBeyondAFramesBudgetGoUpOverFramesAndShowTogether) {

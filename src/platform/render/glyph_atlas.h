@@ -33,9 +33,9 @@ class GlyphAtlases {
   size_t pageCount() const { return pages_.size(); }
   // Between frames: drops every page once there are too many.
   void trim();
+  static constexpr int kPageSize = 1024;  // texels on a side
 
  private:
-  static constexpr int kPageSize = 1024;
   static constexpr size_t kMaxPages = 8;
   struct Page {
     GLuint texture = 0;

@@ -15,9 +15,9 @@ namespace crease {
 
 class GpuTextures {
  public:
-  // Room for the pictures most screens share (the common background alone takes 13 MB) without
-  // holding every screen's: memory is the other budget.
-  static constexpr size_t kDefaultPoolBytes = size_t{24} << 20;
+  // Room for a screen's smaller pictures, not for the largest (the common background takes 13 MB):
+  // memory is the other budget, and a screen change hides its uploads in frames that show the last one.
+  static constexpr size_t kDefaultPoolBytes = size_t{12} << 20;
 
   explicit GpuTextures(size_t poolBytes = kDefaultPoolBytes);
   ~GpuTextures();  // frees what is left; call while the GL context is current

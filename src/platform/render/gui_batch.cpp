@@ -51,6 +51,11 @@ GuiBatch::GuiBatch(GpuTextures& textures) : textures_(textures) {
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
   }
+  glGenSamplers(1, &nearestSampler_);
+  glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -73,6 +78,7 @@ GuiBatch::~GuiBatch() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
+  glDeleteSamplers(1, &nearestSampler_);
   if (program_) glDeleteProgram(program_);
 }
 
@@ -183,12 +189,14 @@ void GuiBatch::draw() {
                GL_STREAM_DRAW);
   for (const Batch& b : batches_) {
     glBindTexture(GL_TEXTURE_2D, b.texture);
+    glBindSampler(0, b.nearest ? nearestSampler_ : 0);
     glUniform1i(uAlphaOnly_, b.alphaOnly ? 1 : 0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(b.firstQuad * 6 * sizeof(uint32_t)));
     ++drawCalls_;
   }
   glBindVertexArray(0);
+  glBindSampler(0, 0);
   glDepthMask(GL_TRUE);
   gl::checkError("gui pass");
 }
@@ -199,7 +207,7 @@ void GuiBatch::drawTexture(const GuiDrawItem& item) {
   const Rect& r = item.rect;
   const RectOffset& b = item.border;
   if (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0) {
-    addPending(&tex, 0, {r, 0, 0, 1, 1}, item.clip, item.color);
+    addPending(&tex, 0, {tex.width(), tex.height()}, {r, 0, 0, 1, 1}, item.clip, item.color);
     return;
   }
   // Nine-slice: corners keep their picture size under the GUI matrix (shrunk together when the
@@ -226,7 +234,8 @@ void GuiBatch::drawTexture(const GuiDrawItem& item) {
     for (int i = 0; i < 3; ++i) {
       const Rect cell(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
       if (cell.width <= 0 || cell.height <= 0) continue;
-      addPending(&tex, 0, {cell, us[i], vs[j], us[i + 1], vs[j + 1]}, item.clip, item.color);
+      addPending(&tex, 0, {tex.width(), tex.height()}, {cell, us[i], vs[j], us[i + 1], vs[j + 1]}, item.clip,
+                 item.color);
     }
 }
 
@@ -275,7 +284,8 @@ void GuiBatch::drawText(const GuiDrawItem& item) {
       if (g.page) {
         const Rect q(pen + static_cast<float>(g.xoff) * sx, baseline + static_cast<float>(g.yoff) * sy,
                      static_cast<float>(g.width) * sx, static_cast<float>(g.height) * sy);
-        addPending(nullptr, g.page, {q, g.u0, g.v0, g.u1, g.v1}, item.clip, item.color);
+        addPending(nullptr, g.page, {GlyphAtlases::kPageSize, GlyphAtlases::kPageSize},
+                   {q, g.u0, g.v0, g.u1, g.v1}, item.clip, item.color);
       }
       pen += g.advance * sx;
       if (i + 1 < cps.size()) pen += font.kerning(cps[i], cps[i + 1], pxf) * sx;
@@ -283,21 +293,29 @@ void GuiBatch::drawText(const GuiDrawItem& item) {
   }
 }
 
-void GuiBatch::addPending(const Texture* texture, GLuint page, const Quad& q, const Rect& clip,
-                          const Color& color) {
+void GuiBatch::addPending(const Texture* texture, GLuint page, glm::ivec2 texels, const Quad& q,
+                          const Rect& clip, const Color& color) {
   // Clipping on the CPU keeps one batch across items with different clip rectangles.
   const float x0 = std::max(q.rect.x, clip.x), y0 = std::max(q.rect.y, clip.y);
   const float x1 = std::min(q.rect.xMax(), clip.xMax()), y1 = std::min(q.rect.yMax(), clip.yMax());
   if (x1 <= x0 || y1 <= y0 || color.a <= 0) return;
   auto u = [&](float x) { return q.u0 + (q.u1 - q.u0) * (x - q.rect.x) / q.rect.width; };
   auto v = [&](float y) { return q.v0 + (q.v1 - q.v0) * (y - q.rect.y) / q.rect.height; };
+  // One to one when, over the part that shows, the texels and the pixels drift apart by less than half
+  // a pixel either way.
+  auto oneToOne = [](float pixels, float texelSpan, float shown) {
+    return texelSpan > 0 && std::abs(pixels / texelSpan - 1) * shown < 0.5f;
+  };
+  const bool exact = oneToOne(q.rect.width, std::abs(q.u1 - q.u0) * static_cast<float>(texels.x), x1 - x0) &&
+                     oneToOne(q.rect.height, std::abs(q.v1 - q.v0) * static_cast<float>(texels.y), y1 - y0);
   pending_.push_back({texture, page, x0, y0, x1, y1, u(x0), v(y0), u(x1), v(y1), toByte(color.r),
-                      toByte(color.g), toByte(color.b), toByte(color.a)});
+                      toByte(color.g), toByte(color.b), toByte(color.a), exact});
 }
 
 void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Pending& q) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().alphaOnly != alphaOnly)
-    batches_.push_back({texture, alphaOnly, vertices_.size() / 4, 0});
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().alphaOnly != alphaOnly ||
+      batches_.back().nearest != q.oneToOne)
+    batches_.push_back({texture, alphaOnly, q.oneToOne, vertices_.size() / 4, 0});
   ++batches_.back().quads;
   vertices_.push_back({q.x0, q.y0, q.u0, q.v0, q.r, q.g, q.b, q.a});
   vertices_.push_back({q.x1, q.y0, q.u1, q.v0, q.r, q.g, q.b, q.a});

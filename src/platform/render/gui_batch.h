@@ -51,11 +51,14 @@ class GuiBatch {
     GLuint page = 0;
     float x0, y0, x1, y1, u0, v0, u1, v1;
     uint8_t r, g, b, a;
-    bool hidden = false;  // under an opaque quad that comes later
+    bool oneToOne = false;  // a texel to a pixel: the nearest texel is the one filtering would give
+    bool hidden = false;    // under an opaque quad that comes later
   };
   void drawTexture(const GuiDrawItem& item);
   void drawText(const GuiDrawItem& item);
-  void addPending(const Texture* texture, GLuint page, const Quad& q, const Rect& clip, const Color& color);
+  // `texels` is the size of the whole picture (or atlas page) the quad's coordinates are in.
+  void addPending(const Texture* texture, GLuint page, glm::ivec2 texels, const Quad& q, const Rect& clip,
+                  const Color& color);
   // Marks every pending quad that an opaque one after it covers whole; true when one covers the target.
   bool hideCovered();
   // Asks for the pictures of the quads that show (within the frame's upload budget) and lays them out
@@ -66,6 +69,7 @@ class GuiBatch {
   struct Batch {
     GLuint texture = 0;
     bool alphaOnly = false;
+    bool nearest = false;
     size_t firstQuad = 0, quads = 0;
     bool operator==(const Batch&) const = default;
   };
@@ -73,6 +77,7 @@ class GuiBatch {
   GpuTextures& textures_;
   GlyphAtlases glyphs_;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLuint nearestSampler_ = 0;
   GLint uScreen_ = -1, uAlphaOnly_ = -1;
   std::vector<Pending> pending_;
   std::vector<Vertex> vertices_, lastVertices_;
