@@ -87,9 +87,11 @@ TEST(MatchResume, AKillInTheSecondInningsGoesOnFromTheLastBallAndTheMatchEndsNor
       return !lastBall.empty() && game.get("NoOfBallsThrown") != lastBall;
     };
     while (run.running() && !underWay()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The game is let run only a moment between looks: headless it plays a few hundred times faster than
+    // the clock, so 20 ms free between looks (several seconds of play) could pass over every ball's middle.
     bool killed = false;
     while (!killed && run.running()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       killed = run.killIf(midBall);
     }
     ASSERT_TRUE(killed) << "the second innings never got under way";
