@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -87,12 +88,19 @@ TEST(MatchResume, AKillInTheSecondInningsGoesOnFromTheLastBallAndTheMatchEndsNor
       return !lastBall.empty() && game.get("NoOfBallsThrown") != lastBall;
     };
     while (run.running() && !underWay()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    // The game is let run only a moment between looks: headless it plays a few hundred times faster than
-    // the clock, so 20 ms free between looks (several seconds of play) could pass over every ball's middle.
+    // The game is let run only a moment between looks, a twentieth of what a look takes: headless it
+    // plays a few hundred times faster than the clock, and a fixed 20 ms free (several seconds of play)
+    // had passed over every ball's middle; a look's cost tells how fast this build runs here (a sanitized
+    // game is about ten times slower, and so are its looks), so a slow build is not kept creeping.
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    Clock::duration gap = milliseconds(1);
     bool killed = false;
     while (!killed && run.running()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(gap);
+      const Clock::time_point lookStart = Clock::now();
       killed = run.killIf(midBall);
+      gap = std::clamp<Clock::duration>((Clock::now() - lookStart) / 20, milliseconds(1), milliseconds(20));
     }
     ASSERT_TRUE(killed) << "the second innings never got under way";
     ASSERT_EQ(run.wait().signal, SIGKILL);
