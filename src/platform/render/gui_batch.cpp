@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -25,17 +27,28 @@ void main() {
   gl_Position = vec4(a_pos.x / u_screen.x * 2.0 - 1.0, 1.0 - a_pos.y / u_screen.y * 2.0, 0.0, 1.0);
 }
 )";
-const char* kFragment = R"(
+const char* kFragmentHead = R"(
 uniform sampler2D u_texture;
-uniform bool u_alphaOnly;
+uniform float u_level;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
-void main() {
-  vec4 t = texture(u_texture, v_uv);
-  o_color = u_alphaOnly ? v_color * t.r : v_color * t;
-}
 )";
+// By Shading. A picture reads the level its batch was given (the one the sampler's nearest-mipmap
+// filter would pick for these quads), so no pixel works out a level of detail of its own.
+const char* const kFragmentMain[] = {
+    "void main() { o_color = v_color * texture(u_texture, v_uv).r; }\n",
+    "void main() { o_color = v_color * textureLod(u_texture, v_uv, u_level); }\n",
+    "void main() { o_color = textureLod(u_texture, v_uv, u_level); }\n",
+};
+
+// The level GL_LINEAR_MIPMAP_NEAREST reads for `texelsPerPixel` (its scale factor rho): level 0 up to
+// a level of detail of one half (filtered the same whether magnified or minified), then the nearest.
+uint8_t mipLevel(float texelsPerPixel) {
+  if (!(texelsPerPixel > std::sqrt(2.0f))) return 0;
+  const float lod = std::log2(texelsPerPixel);
+  return static_cast<uint8_t>(std::min(15.0f, std::ceil(lod + 0.5f) - 1.0f));
+}
 
 uint8_t toByte(float v) {
   return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -44,18 +57,28 @@ uint8_t toByte(float v) {
 }  // namespace
 
 GuiBatch::GuiBatch(GpuTextures& textures) : textures_(textures) {
-  program_ = gl::buildProgram("gui", kVertex, kFragment);
-  if (program_) {
-    uScreen_ = glGetUniformLocation(program_, "u_screen");
-    uAlphaOnly_ = glGetUniformLocation(program_, "u_alphaOnly");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  ready_ = true;
+  for (size_t i = 0; i < std::size(programs_); ++i) {
+    Program& p = programs_[i];
+    p.name = gl::buildProgram("gui", kVertex, std::string(kFragmentHead) + kFragmentMain[i]);
+    if (!p.name) {
+      ready_ = false;
+      continue;
+    }
+    p.screen = glGetUniformLocation(p.name, "u_screen");
+    p.level = glGetUniformLocation(p.name, "u_level");
+    glUseProgram(p.name);
+    glUniform1i(glGetUniformLocation(p.name, "u_texture"), 0);
   }
-  glGenSamplers(1, &nearestSampler_);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Glyph pages have one level; pictures are read at their batch's level.
+  glGenSamplers(2, nearestSamplers_);
+  const GLint minFilters[2] = {GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST};
+  for (int i = 0; i < 2; ++i) {
+    glSamplerParameteri(nearestSamplers_[i], GL_TEXTURE_MIN_FILTER, minFilters[i]);
+    glSamplerParameteri(nearestSamplers_[i], GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSamplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSamplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -78,8 +101,9 @@ GuiBatch::~GuiBatch() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteSamplers(1, &nearestSampler_);
-  if (program_) glDeleteProgram(program_);
+  glDeleteSamplers(2, nearestSamplers_);
+  for (const Program& p : programs_)
+    if (p.name) glDeleteProgram(p.name);
 }
 
 GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, bool mayWait) {
@@ -97,7 +121,7 @@ GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, boo
   const uint64_t handedBefore = handedOut();
   pending_.clear();
   bool coversTarget = false;
-  if (program_ && targetPixels.x > 0 && targetPixels.y > 0) {
+  if (ready_ && targetPixels.x > 0 && targetPixels.y > 0) {
     glyphs_.trim();
     for (const GuiDrawItem& item : list.items) {
       if (item.kind == GuiDrawItem::Kind::Texture)
@@ -132,7 +156,7 @@ bool GuiBatch::hideCovered() {
     q.hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
       return c.x0 <= q.x0 && c.y0 <= q.y0 && c.x1 >= q.x1 && c.y1 >= q.y1;
     });
-    if (q.hidden || !q.texture || !q.texture->opaque() || q.a < 255) continue;
+    if (q.hidden || !q.opaque()) continue;
     covers.push_back({q.x0, q.y0, q.x1, q.y1});
     coversTarget = coversTarget || (q.x0 <= 0 && q.y0 <= 0 && q.x1 >= target_.x && q.y1 >= target_.y);
   }
@@ -143,7 +167,7 @@ void GuiBatch::build() {
   for (const Pending& q : pending_) {
     if (q.hidden) continue;
     if (!q.texture) {
-      addQuad(q.page, true, q);
+      addQuad(q.page, Shading::Glyphs, q);
       continue;
     }
     if (mayWait_) {
@@ -154,21 +178,23 @@ void GuiBatch::build() {
         uploadedThisPlan_ += bytes;
       }
     }
-    addQuad(textures_.get(*q.texture), false, q);
+    const bool plain = q.r == 255 && q.g == 255 && q.b == 255 && q.a == 255;
+    addQuad(textures_.get(*q.texture), plain ? Shading::Picture : Shading::TintedPicture, q);
   }
 }
 
 void GuiBatch::draw() {
   drawCalls_ = 0;
-  if (!program_ || vertices_.empty()) return;
+  if (!ready_ || vertices_.empty()) return;
   glViewport(0, 0, static_cast<GLsizei>(target_.x), static_cast<GLsizei>(target_.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(uScreen_, target_.x, target_.y);
+  for (const Program& p : programs_) {
+    glUseProgram(p.name);
+    glUniform2f(p.screen, target_.x, target_.y);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   const size_t quads = vertices_.size() / 4;
@@ -187,16 +213,27 @@ void GuiBatch::draw() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  for (const Batch& b : batches_) {
+  GLuint program = 0;
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& b = batches_[i];
+    const Program& p = programs_[static_cast<size_t>(b.shading)];
+    if (p.name != program) glUseProgram(program = p.name);
+    if (i == 0 || b.opaque != batches_[i - 1].opaque) {
+      if (b.opaque)
+        glDisable(GL_BLEND);
+      else
+        glEnable(GL_BLEND);
+    }
+    glUniform1f(p.level, static_cast<float>(b.level));
     glBindTexture(GL_TEXTURE_2D, b.texture);
-    glBindSampler(0, b.nearest ? nearestSampler_ : 0);
-    glUniform1i(uAlphaOnly_, b.alphaOnly ? 1 : 0);
+    glBindSampler(0, b.nearest ? nearestSamplers_[b.shading == Shading::Glyphs ? 0 : 1] : 0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(b.firstQuad * 6 * sizeof(uint32_t)));
     ++drawCalls_;
   }
   glBindVertexArray(0);
   glBindSampler(0, 0);
+  glEnable(GL_BLEND);
   glDepthMask(GL_TRUE);
   gl::checkError("gui pass");
 }
@@ -306,16 +343,25 @@ void GuiBatch::addPending(const Texture* texture, GLuint page, glm::ivec2 texels
   auto oneToOne = [](float pixels, float texelSpan, float shown) {
     return texelSpan > 0 && std::abs(pixels / texelSpan - 1) * shown < 0.5f;
   };
-  const bool exact = oneToOne(q.rect.width, std::abs(q.u1 - q.u0) * static_cast<float>(texels.x), x1 - x0) &&
-                     oneToOne(q.rect.height, std::abs(q.v1 - q.v0) * static_cast<float>(texels.y), y1 - y0);
+  const float spanU = std::abs(q.u1 - q.u0), spanV = std::abs(q.v1 - q.v0);
+  // Glyph pages have no mip levels; a picture is read from the level its filter would pick, where it may
+  // be one to one too (a picture of twice the screen's size on the screen).
+  const uint8_t level = texture ? mipLevel(std::max(spanU * static_cast<float>(texels.x) / q.rect.width,
+                                                    spanV * static_cast<float>(texels.y) / q.rect.height))
+                                : 0;
+  const bool exact =
+      oneToOne(q.rect.width, spanU * static_cast<float>(std::max(1, texels.x >> level)), x1 - x0) &&
+      oneToOne(q.rect.height, spanV * static_cast<float>(std::max(1, texels.y >> level)), y1 - y0);
   pending_.push_back({texture, page, x0, y0, x1, y1, u(x0), v(y0), u(x1), v(y1), toByte(color.r),
-                      toByte(color.g), toByte(color.b), toByte(color.a), exact});
+                      toByte(color.g), toByte(color.b), toByte(color.a), exact, false, level});
 }
 
-void GuiBatch::addQuad(GLuint texture, bool alphaOnly, const Pending& q) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().alphaOnly != alphaOnly ||
-      batches_.back().nearest != q.oneToOne)
-    batches_.push_back({texture, alphaOnly, q.oneToOne, vertices_.size() / 4, 0});
+void GuiBatch::addQuad(GLuint texture, Shading shading, const Pending& q) {
+  const Batch key{texture, shading, q.oneToOne, q.opaque(), q.level, vertices_.size() / 4, 0};
+  if (batches_.empty() || batches_.back().texture != key.texture || batches_.back().shading != key.shading ||
+      batches_.back().nearest != key.nearest || batches_.back().opaque != key.opaque ||
+      batches_.back().level != key.level)
+    batches_.push_back(key);
   ++batches_.back().quads;
   vertices_.push_back({q.x0, q.y0, q.u0, q.v0, q.r, q.g, q.b, q.a});
   vertices_.push_back({q.x1, q.y0, q.u1, q.v0, q.r, q.g, q.b, q.a});

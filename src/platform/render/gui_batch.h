@@ -3,6 +3,9 @@
 // A pass is planned first (every vertex and which picture each batch reads) and drawn after, so a pass
 // that is exactly the last one can be told apart before anything is drawn. What an opaque picture drawn
 // later hides is left out of the plan (and its picture is not uploaded for it).
+// On a software rasteriser every pixel pays for the per-pixel work of its batch, so a batch is drawn
+// with only what it needs: glyphs, tinted and plain pictures each have a program of their own, a
+// picture's mip level is chosen once for its batch, and opaque pictures are drawn without blending.
 
 #include <vector>
 
@@ -51,8 +54,11 @@ class GuiBatch {
     GLuint page = 0;
     float x0, y0, x1, y1, u0, v0, u1, v1;
     uint8_t r, g, b, a;
-    bool oneToOne = false;  // a texel to a pixel: the nearest texel is the one filtering would give
-    bool hidden = false;    // under an opaque quad that comes later
+    bool oneToOne =
+        false;  // a texel (of its level) to a pixel: the nearest texel is the one filtering would give
+    bool hidden = false;  // under an opaque quad that comes later
+    uint8_t level = 0;    // the mip level a filtered picture reads
+    bool opaque() const { return texture && texture->opaque() && a == 255; }
   };
   void drawTexture(const GuiDrawItem& item);
   void drawText(const GuiDrawItem& item);
@@ -64,21 +70,31 @@ class GuiBatch {
   // Asks for the pictures of the quads that show (within the frame's upload budget) and lays them out
   // in vertices and batches.
   void build();
-  void addQuad(GLuint texture, bool alphaOnly, const Pending& q);
+  // What a batch's pixels compute: a glyph's tint times its coverage, a picture times its tint, or a
+  // picture as it stands (under a white, fully opaque tint).
+  enum class Shading : uint8_t { Glyphs, TintedPicture, Picture };
+  void addQuad(GLuint texture, Shading shading, const Pending& q);
   // Quads in a row that read one picture the same way.
   struct Batch {
     GLuint texture = 0;
-    bool alphaOnly = false;
+    Shading shading = Shading::Glyphs;
     bool nearest = false;
+    bool opaque = false;  // drawn without blending
+    uint8_t level = 0;
     size_t firstQuad = 0, quads = 0;
     bool operator==(const Batch&) const = default;
+  };
+  struct Program {
+    GLuint name = 0;
+    GLint screen = -1, level = -1;
   };
 
   GpuTextures& textures_;
   GlyphAtlases glyphs_;
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-  GLuint nearestSampler_ = 0;
-  GLint uScreen_ = -1, uAlphaOnly_ = -1;
+  Program programs_[3];  // by Shading
+  bool ready_ = false;   // every program built
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLuint nearestSamplers_[2] = {0, 0};  // for glyph pages, for pictures
   std::vector<Pending> pending_;
   std::vector<Vertex> vertices_, lastVertices_;
   std::vector<Batch> batches_, lastBatches_;
