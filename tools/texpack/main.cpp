@@ -2,7 +2,8 @@
 // decoding or filtering anything (premultiplied RGBA8 with every mip level, see texture_file.h), as
 // NAME.ctex beside NAME.png. The game loads the .ctex file when there is one. A picture whose .ctex is
 // newer than its PNG (and of the form this packer writes) is left alone, so a build in which nothing
-// was painted again costs nothing.
+// was painted again costs nothing. A picture that is not opaque all over also gets NAME.solid, the part of
+// it that is (see picture_solid_part.h).
 //
 // Usage: crease_texpack <dir>
 
@@ -16,17 +17,26 @@
 #include <thread>
 #include <vector>
 
+#include "platform/picture_solid_part.h"
 #include "platform/texture_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Newer than its PNG and of this version of the form (a packer of a new form packs everything again).
+// Newer than its PNG and of this version of the form (a packer of a new form packs everything again),
+// with its solid part's file when it is not opaque all over.
 bool upToDate(const fs::path& png, const fs::path& packed) {
   std::error_code ec;
-  const auto packedTime = fs::last_write_time(packed, ec);
-  return !ec && packedTime >= fs::last_write_time(png, ec) && !ec && crease::readTextureFileSize(packed);
+  const auto pngTime = fs::last_write_time(png, ec);
+  if (ec) return false;
+  auto newer = [&](const fs::path& f) {
+    std::error_code e;
+    const auto t = fs::last_write_time(f, e);
+    return !e && t >= pngTime;
+  };
+  const auto size = newer(packed) ? crease::readTextureFileSize(packed) : std::nullopt;
+  return size && (size->opaque || newer(crease::solidPartFile(png)));
 }
 
 bool pack(const fs::path& png, const fs::path& packed) {
@@ -34,8 +44,10 @@ bool pack(const fs::path& png, const fs::path& packed) {
   unsigned char* rgba = stbi_load(png.string().c_str(), &w, &h, &comp, 4);
   if (!rgba) return false;
   const crease::TextureImage image = crease::TextureImage::fromStraightRgba(w, h, rgba);
+  const bool solidWritten =
+      image.opaque() || crease::writeSolidPart(crease::solidPartFile(png), crease::findSolidPart(w, h, rgba));
   stbi_image_free(rgba);
-  return crease::writeTextureFile(packed, image);
+  return solidWritten && crease::writeTextureFile(packed, image);
 }
 
 }  // namespace

@@ -144,28 +144,86 @@ GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, boo
   return {same, waiting_, coversTarget};
 }
 
+namespace {
+
+// A part of a pending quad, with its texture coordinates where they were.
+template <class Q>
+Q cutOf(const Q& q, float x0, float y0, float x1, float y1) {
+  Q r = q;
+  auto u = [&](float x) { return q.u0 + (q.u1 - q.u0) * (x - q.x0) / (q.x1 - q.x0); };
+  auto v = [&](float y) { return q.v0 + (q.v1 - q.v0) * (y - q.y0) / (q.y1 - q.y0); };
+  r.x0 = x0, r.y0 = y0, r.x1 = x1, r.y1 = y1;
+  r.u0 = u(x0), r.v0 = v(y0), r.u1 = u(x1), r.v1 = v(y1);
+  return r;
+}
+
+// What of `q` lies outside the rectangle (up to four bands: above, below, left and right of it).
+template <class Q>
+void addOutside(const Q& q, float x0, float y0, float x1, float y1, std::vector<Q>& out) {
+  const float top = std::max(q.y0, y0), bottom = std::min(q.y1, y1);
+  if (y0 > q.y0) out.push_back(cutOf(q, q.x0, q.y0, q.x1, y0));
+  if (y1 < q.y1) out.push_back(cutOf(q, q.x0, y1, q.x1, q.y1));
+  if (x0 > q.x0) out.push_back(cutOf(q, q.x0, top, x0, bottom));
+  if (x1 < q.x1) out.push_back(cutOf(q, x1, top, q.x1, bottom));
+}
+
+// Smaller overlaps are drawn twice: cutting them would make more quads than it saves pixels.
+constexpr float kMinCutPixels = 32 * 32;
+
+}  // namespace
+
 bool GuiBatch::hideCovered() {
-  // Walked from the last quad drawn back: a quad inside an opaque one drawn after it never shows.
+  // Walked from the last quad drawn back: what a solid quad drawn later covers never shows.
   struct Cover {
     float x0, y0, x1, y1;
   };
   std::vector<Cover> covers;
+  // kept: last drawn first
+  std::vector<Pending>& kept = scratch_[0];
+  std::vector<Pending>& parts = scratch_[1];
+  std::vector<Pending>& cut = scratch_[2];
+  kept.clear();
   bool coversTarget = false;
   for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
-    Pending& q = *it;
-    q.hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
-      return c.x0 <= q.x0 && c.y0 <= q.y0 && c.x1 >= q.x1 && c.y1 >= q.y1;
-    });
-    if (q.hidden || !q.opaque()) continue;
+    const Pending& q = *it;
+    parts.assign(1, q);
+    for (const Cover& c : covers) {
+      cut.clear();
+      for (const Pending& p : parts) {
+        const float w = std::min(p.x1, c.x1) - std::max(p.x0, c.x0),
+                    h = std::min(p.y1, c.y1) - std::max(p.y0, c.y0);
+        const bool inside = c.x0 <= p.x0 && c.y0 <= p.y0 && c.x1 >= p.x1 && c.y1 >= p.y1;
+        if (inside) continue;
+        if (w <= 0 || h <= 0 || w * h < kMinCutPixels)
+          cut.push_back(p);
+        else
+          addOutside(p, c.x0, c.y0, c.x1, c.y1, cut);
+      }
+      std::swap(parts, cut);
+      if (parts.empty()) break;
+    }
+    kept.insert(kept.end(), parts.begin(), parts.end());
+    if (parts.empty() || !q.solid) continue;
+    // Whole, with what later quads cover of it: still every pixel of its rectangle is opaque.
     covers.push_back({q.x0, q.y0, q.x1, q.y1});
     coversTarget = coversTarget || (q.x0 <= 0 && q.y0 <= 0 && q.x1 >= target_.x && q.y1 >= target_.y);
   }
+  std::reverse(kept.begin(), kept.end());
+  std::swap(pending_, kept);
   return coversTarget;
+}
+
+const SolidPart* GuiBatch::solidPartOf(const Texture& texture) {
+  // Pictures come and go with the screens; the few looked up again after a clear are small files.
+  if (solidParts_.size() > 4096) solidParts_.clear();
+  auto [it, added] = solidParts_.try_emplace(texture.id());
+  if (added && !texture.file().empty())
+    it->second = readSolidPart(solidPartFile(texture.file()), texture.width(), texture.height());
+  return it->second ? &*it->second : nullptr;
 }
 
 void GuiBatch::build() {
   for (const Pending& q : pending_) {
-    if (q.hidden) continue;
     if (!q.texture) {
       addQuad(q.page, Shading::Glyphs, q);
       continue;
@@ -352,12 +410,53 @@ void GuiBatch::addPending(const Texture* texture, GLuint page, glm::ivec2 texels
   const bool exact =
       oneToOne(q.rect.width, spanU * static_cast<float>(std::max(1, texels.x >> level)), x1 - x0) &&
       oneToOne(q.rect.height, spanV * static_cast<float>(std::max(1, texels.y >> level)), y1 - y0);
-  pending_.push_back({texture, page, x0, y0, x1, y1, u(x0), v(y0), u(x1), v(y1), toByte(color.r),
-                      toByte(color.g), toByte(color.b), toByte(color.a), exact, false, level});
+  const Pending whole{texture,
+                      page,
+                      x0,
+                      y0,
+                      x1,
+                      y1,
+                      u(x0),
+                      v(y0),
+                      u(x1),
+                      v(y1),
+                      toByte(color.r),
+                      toByte(color.g),
+                      toByte(color.b),
+                      toByte(color.a),
+                      exact,
+                      texture && texture->opaque() && toByte(color.a) == 255,
+                      level};
+  const SolidPart* part = texture && !whole.solid && whole.a == 255 ? solidPartOf(*texture) : nullptr;
+  if (!part || q.u1 <= q.u0 || q.v1 <= q.v0) {
+    pending_.push_back(whole);
+    return;
+  }
+  // The solid part on the screen, kept clear of its edge by what filtering at this level reads beyond
+  // a texel, and to whole pixels.
+  const float margin = static_cast<float>(2 << level);
+  auto screenX = [&](float texel) {
+    return q.rect.x + (texel / static_cast<float>(texels.x) - q.u0) / (q.u1 - q.u0) * q.rect.width;
+  };
+  auto screenY = [&](float texel) {
+    return q.rect.y + (texel / static_cast<float>(texels.y) - q.v0) / (q.v1 - q.v0) * q.rect.height;
+  };
+  const float sx0 = std::max(x0, std::ceil(screenX(static_cast<float>(part->x0) + margin)));
+  const float sy0 = std::max(y0, std::ceil(screenY(static_cast<float>(part->y0) + margin)));
+  const float sx1 = std::min(x1, std::floor(screenX(static_cast<float>(part->x1) - margin)));
+  const float sy1 = std::min(y1, std::floor(screenY(static_cast<float>(part->y1) - margin)));
+  if ((sx1 - sx0) * (sy1 - sy0) < kMinCutPixels || sx1 <= sx0 || sy1 <= sy0) {
+    pending_.push_back(whole);
+    return;
+  }
+  addOutside(whole, sx0, sy0, sx1, sy1, pending_);
+  Pending inside = cutOf(whole, sx0, sy0, sx1, sy1);
+  inside.solid = true;
+  pending_.push_back(inside);
 }
 
 void GuiBatch::addQuad(GLuint texture, Shading shading, const Pending& q) {
-  const Batch key{texture, shading, q.oneToOne, q.opaque(), q.level, vertices_.size() / 4, 0};
+  const Batch key{texture, shading, q.oneToOne, q.solid, q.level, vertices_.size() / 4, 0};
   if (batches_.empty() || batches_.back().texture != key.texture || batches_.back().shading != key.shading ||
       batches_.back().nearest != key.nearest || batches_.back().opaque != key.opaque ||
       batches_.back().level != key.level)

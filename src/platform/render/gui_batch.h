@@ -2,14 +2,18 @@
 // Draws a GUI pass: textured quads (nine-slice when bordered) and text, clipped, batched per texture.
 // A pass is planned first (every vertex and which picture each batch reads) and drawn after, so a pass
 // that is exactly the last one can be told apart before anything is drawn. What an opaque picture drawn
-// later hides is left out of the plan (and its picture is not uploaded for it).
+// later hides is left out of the plan (and its picture is not uploaded for it), and so is what lies
+// under a solid part of a picture (see picture_solid_part.h), which is drawn as an opaque quad of its own.
 // On a software rasteriser every pixel pays for the per-pixel work of its batch, so a batch is drawn
 // with only what it needs: glyphs, tinted and plain pictures each have a program of their own, a
 // picture's mip level is chosen once for its batch, and opaque pictures are drawn without blending.
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gui_draw_list.h"
+#include "platform/picture_solid_part.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/gpu_textures.h"
 
@@ -56,17 +60,18 @@ class GuiBatch {
     uint8_t r, g, b, a;
     bool oneToOne =
         false;  // a texel (of its level) to a pixel: the nearest texel is the one filtering would give
-    bool hidden = false;  // under an opaque quad that comes later
-    uint8_t level = 0;    // the mip level a filtered picture reads
-    bool opaque() const { return texture && texture->opaque() && a == 255; }
+    bool solid = false;  // opaque at every pixel it covers: what is drawn under it never shows
+    uint8_t level = 0;   // the mip level a filtered picture reads
   };
   void drawTexture(const GuiDrawItem& item);
   void drawText(const GuiDrawItem& item);
   // `texels` is the size of the whole picture (or atlas page) the quad's coordinates are in.
   void addPending(const Texture* texture, GLuint page, glm::ivec2 texels, const Quad& q, const Rect& clip,
                   const Color& color);
-  // Marks every pending quad that an opaque one after it covers whole; true when one covers the target.
+  // Leaves out of every pending quad what solid ones after it cover; true when one covers the target.
   bool hideCovered();
+  // The solid part of a picture that is not opaque all over, from its packer's file (looked for once).
+  const SolidPart* solidPartOf(const Texture& texture);
   // Asks for the pictures of the quads that show (within the frame's upload budget) and lays them out
   // in vertices and batches.
   void build();
@@ -96,6 +101,8 @@ class GuiBatch {
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLuint nearestSamplers_[2] = {0, 0};  // for glyph pages, for pictures
   std::vector<Pending> pending_;
+  std::vector<Pending> scratch_[3];  // hideCovered's, kept between passes so that a pass allocates nothing
+  std::unordered_map<uint64_t, std::optional<SolidPart>> solidParts_;  // by Texture::id
   std::vector<Vertex> vertices_, lastVertices_;
   std::vector<Batch> batches_, lastBatches_;
   Vec2 target_{0, 0}, lastTarget_{0, 0};
