@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <filesystem>
 
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/gui_draw_list.h"
+#include "platform/picture_solid_part.h"
 #include "platform/resources.h"
 #include "platform/texture.h"
 
@@ -125,6 +127,75 @@ TEST(RenderGui, ScreenshotShowsPictureAndLabelWhereTheyWerePlaced) {
   EXPECT_EQ(litPixels(shot, {200, 130, 20, 50}), 0);
   EXPECT_EQ(litPixels(shot, {0, 185, 320, 15}), 0);
   Resources::clear();
+}
+
+// A panel's solid part is drawn as an opaque quad of its own and what lies under it is left out: the
+// frame shows the same pixels as when the panel has no solid part, whatever is drawn under it.
+TEST(RenderGui, APicturesSolidPartLeavesEveryPixelAsItWas) {
+  DisplayConfig config;
+  config.mode = DisplayConfig::Mode::Offscreen;
+  config.width = 320;
+  config.height = 200;
+  std::string error;
+  auto display = Display::create(config, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("crease_solid_gui_test-" + std::to_string(::getpid()));
+  fs::create_directories(root / "TEXTURES");
+  Resources::setRoots({root});
+
+  // A see-through frame around an opaque inside whose every texel differs.
+  constexpr int kW = 64, kH = 48, kFrame = 6;
+  std::vector<uint8_t> panel;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool frame = x < kFrame || y < kFrame || x >= kW - kFrame || y >= kH - kFrame;
+      panel.insert(panel.end(), {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 5), 128,
+                                 static_cast<uint8_t>(frame ? 100 : 255)});
+    }
+  const fs::path png = root / "TEXTURES" / "Panel.png";
+  ASSERT_TRUE(stbi_write_png(png.string().c_str(), kW, kH, 4, panel.data(), kW * 4));
+  const auto part = findSolidPart(kW, kH, panel.data());
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->x0, kFrame);
+
+  std::vector<uint8_t> under;  // opaque and half-clear stripes
+  for (int i = 0; i < 8 * 8; ++i)
+    under.insert(under.end(),
+                 {200, 40, static_cast<uint8_t>(i * 4), static_cast<uint8_t>(i % 2 ? 255 : 128)});
+  auto stripes = Texture::fromPixels(8, 8, under);
+  const Rect screen(0, 0, 320, 200);
+  auto shoot = [&](const char* name) {
+    auto tex = Resources::load<Texture>("TEXTURES/Panel");
+    GuiDrawList list;
+    list.items.push_back(pictureItem(screen, screen, stripes));
+    list.items.push_back(pictureItem({30.5f, 20.25f, 250, 150}, screen, tex));         // magnified
+    list.items.push_back(pictureItem({100, 60, 120, 90}, {0, 0, 320, 140}, stripes));  // over the panel
+    list.items.push_back(pictureItem({60, 40, 200, 120}, screen, tex));                // and over that
+    Renderer& r = display->renderer();
+    r.beginFrame(display->size());
+    r.renderGui(list);
+    r.endFrame();
+    display->present();
+    const fs::path file = root / (std::string(name) + ".png");
+    EXPECT_TRUE(r.screenshot(file));
+    Resources::clear();
+    Resources::setRoots({root});
+    return readPng(file);
+  };
+  ASSERT_TRUE(writeSolidPart(solidPartFile(png), part));
+  const Picture withPart = shoot("with");
+  fs::remove(solidPartFile(png));
+  const Picture without = shoot("without");
+  ASSERT_EQ(withPart.rgb.size(), without.rgb.size());
+  ASSERT_FALSE(withPart.rgb.empty());
+  int off = 0;
+  for (size_t i = 0; i < withPart.rgb.size(); ++i)
+    if (std::abs(withPart.rgb[i] - without.rgb[i]) > 1) ++off;
+  EXPECT_EQ(off, 0);
+  Resources::clear();
+  std::error_code ec;
+  fs::remove_all(root, ec);
 }
 
 }  // namespace
