@@ -221,5 +221,43 @@ TEST_F(TextureFiles, AReleasedPictureComesBackFromThePoolWithoutAnUpload) {
   EXPECT_EQ(gpu.stats().pooledCount, pooled);
 }
 
+// A picture its screen still holds but has not drawn for a while (a match's tutorial, its scoreboard
+// between overs) gives its GPU copy to the pool; drawn again, it gets the same copy back.
+TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {
+  DisplayConfig config;
+  config.mode = DisplayConfig::Mode::Offscreen;
+  config.width = 64;
+  config.height = 64;
+  std::string error;
+  auto display = Display::create(config, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  GpuTextures gpu(2 * TextureImage::chainBytes(64, 64));
+  for (const char* name : {"Drawn", "Held"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  auto drawn = Resources::load<Texture>("TEXTURES/Drawn");
+  auto held = Resources::load<Texture>("TEXTURES/Held");
+  const auto made = Texture::fromPixels(2, 2, filled(2, 2, {1, 1, 1, 255}));
+  gpu.get(*held);
+  gpu.get(*made);
+  for (uint64_t frame = 0; frame < GpuTextures::kIdleFrames - 1; ++frame) {
+    gpu.get(*drawn);
+    gpu.frameDone();
+  }
+  EXPECT_EQ(gpu.stats().liveCount, 3u) << "not idle long enough yet";
+  gpu.get(*drawn);
+  gpu.frameDone();
+  EXPECT_EQ(gpu.stats().liveCount, 2u) << "the one drawn every frame and the one made in memory stay";
+  EXPECT_EQ(gpu.stats().pooledCount, 1u);
+  EXPECT_EQ(gpu.bytesToUpload(*held), 0u);
+  EXPECT_NE(gpu.get(*held), 0u);
+  EXPECT_EQ(gpu.stats().uploads, 3u) << "held came back from the pool";
+  EXPECT_EQ(gpu.stats().reuses, 1u);
+  EXPECT_EQ(gpu.stats().liveCount, 3u);
+  held.reset();
+  drawn.reset();
+  Resources::unloadUnused();  // freeing a picture whose copy came back must free that copy once
+  EXPECT_EQ(gpu.stats().liveCount, 1u);
+  EXPECT_EQ(gpu.stats().pooledCount, 2u);
+}
+
 }  // namespace
 }  // namespace crease

@@ -170,6 +170,7 @@ void GlesRenderer::endFrame() {
   lastFrameSize_ = {frame_.width(), frame_.height()};
   open_ = false;
   finishedOnce_ = true;
+  textures_.frameDone();
   pacer_.frameSubmitted();
 }
 

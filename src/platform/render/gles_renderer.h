@@ -72,7 +72,7 @@ class GlesRenderer final : public Renderer {
   FramePacer pacer_;
   RenderScale scale_;
   bool sceneCached_ = false;  // sceneTarget_ holds the picture of the last plan
-  static constexpr int kKeepViewTargetFrames = 120;
+  static constexpr int kKeepViewTargetFrames = 30;
   int framesWithoutTarget_ = 0;  // in a row, the view drawn straight into the frame or hidden
   struct PlannedView {
     bool planned = false;  // this frame, not yet drawn

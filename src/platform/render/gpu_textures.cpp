@@ -37,6 +37,11 @@ void GpuTextures::release(GLuint name) {
   live_.erase(it);
   stats_.liveCount = live_.size();
   stats_.liveBytes -= copy.bytes;
+  pool(std::move(copy));
+}
+
+void GpuTextures::pool(Copy copy) {
+  copy.texture = nullptr;
   if (copy.file.empty() || copy.bytes > poolBytes_ || pooledByFile_.count(copy.file)) {
     glDeleteTextures(1, &copy.name);
     return;
@@ -63,6 +68,32 @@ void GpuTextures::setPoolBytes(size_t bytes) {
   trimPool();
 }
 
+void GpuTextures::frameDone() {
+  ++frame_;
+  for (auto it = live_.begin(); it != live_.end();) {
+    Copy& copy = it->second;
+    const Texture& t = *copy.texture;
+    if (copy.file.empty() || t.gpuHandle != copy.name || t.gpuOwner != id_ ||
+        t.gpuUsedFrame + kIdleFrames > frame_) {
+      ++it;
+      continue;
+    }
+    it = demote(it);
+  }
+}
+
+std::unordered_map<GLuint, GpuTextures::Copy>::iterator GpuTextures::demote(
+    std::unordered_map<GLuint, Copy>::iterator it) {
+  if (it == live_.end()) return it;
+  it->second.texture->gpuHandle = 0;
+  stats_.liveBytes -= it->second.bytes;
+  Copy copy = std::move(it->second);
+  it = live_.erase(it);
+  stats_.liveCount = live_.size();
+  pool(std::move(copy));
+  return it;
+}
+
 size_t GpuTextures::bytesToUpload(const Texture& texture) const {
   if (texture.gpuHandle && texture.gpuOwner == id_) return 0;
   if (!texture.file().empty() && pooledByFile_.count(texture.file().string())) return 0;
@@ -70,6 +101,7 @@ size_t GpuTextures::bytesToUpload(const Texture& texture) const {
 }
 
 GLuint GpuTextures::get(const Texture& texture) {
+  texture.gpuUsedFrame = frame_;
   if (texture.gpuHandle && texture.gpuOwner == id_) return texture.gpuHandle;
   Copy copy;
   copy.file = texture.file().string();
@@ -86,6 +118,7 @@ GLuint GpuTextures::get(const Texture& texture) {
   }
   texture.gpuHandle = copy.name;
   texture.gpuOwner = id_;
+  copy.texture = &texture;
   stats_.liveBytes += copy.bytes;
   live_[copy.name] = std::move(copy);
   stats_.liveCount = live_.size();

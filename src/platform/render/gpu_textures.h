@@ -1,7 +1,9 @@
 #pragma once
 // The GPU copies of Textures, uploaded on first use. When a Texture loaded from a file dies (a screen
 // lets its pictures go), its copy waits in a pool under a byte budget, oldest out first, so the next
-// screen that loads the same file gets it back without reading or uploading anything.
+// screen that loads the same file gets it back without reading or uploading anything. So does the copy
+// of a living Texture that nothing has drawn for a while (a screen's picture it shows only at times,
+// such as a match's tutorial or its scoreboard between overs): the GPU holds what the screen draws.
 
 #include <cstdint>
 #include <list>
@@ -29,6 +31,10 @@ class GpuTextures {
   GLuint get(const Texture& texture);
   // The bytes get() would upload for the texture now: 0 when its copy is live or waits in the pool.
   size_t bytesToUpload(const Texture& texture) const;
+  // After each frame: the copies of pictures loaded from files that no get() asked for in the last
+  // kIdleFrames frames go to the pool.
+  void frameDone();
+  static constexpr uint64_t kIdleFrames = 15;
 
   struct Stats {
     size_t liveCount = 0, liveBytes = 0;      // copies of living Textures
@@ -43,14 +49,19 @@ class GpuTextures {
     GLuint name = 0;
     size_t bytes = 0;
     std::string file;  // empty for a texture made in memory: never pooled
+    const Texture* texture = nullptr;  // while live
   };
   static void onTextureDestroyed(const Texture& texture);
   void release(GLuint name);
+  void pool(Copy copy);
+  // A live copy goes to the pool; the texture has none until it is asked for again.
+  std::unordered_map<GLuint, Copy>::iterator demote(std::unordered_map<GLuint, Copy>::iterator it);
   void trimPool();
   GLuint upload(const Texture& texture, size_t& bytes);
 
   uint64_t id_;
   size_t poolBytes_;
+  uint64_t frame_ = 0;
   std::unordered_map<GLuint, Copy> live_;
   std::list<Copy> pool_;  // oldest first
   std::unordered_map<std::string, std::list<Copy>::iterator> pooledByFile_;
