@@ -118,13 +118,13 @@ void GlesRenderer::showView() {
   if (!viewPending_) return;
   viewPending_ = false;
   const int w = sceneTarget_.width(), h = sceneTarget_.height();
-  const bool full = w == frame_.width() && h == frame_.height();
-  // Same size: a plain copy. Smaller: stretched with filtering (a full-screen pass of its own, so a
-  // render scale pays only where it saves much more than that).
+  // Same size: a plain copy. Smaller: stretched over the frame reading the nearest texel. On a software
+  // rasteriser a filtered stretch costs about as much as drawing the grass over the screen (a 70 % view
+  // cost more than the full one at 1080p); the nearest texel saves 2 to 6 ms of it there, and at 50 %
+  // it is a clean doubling of the view's pixels. The GUI is drawn over it at full resolution.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer());
-  glBlitFramebuffer(0, 0, w, h, 0, 0, frame_.width(), frame_.height(), GL_COLOR_BUFFER_BIT,
-                    full ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, frame_.width(), frame_.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
   gl::checkError("3D view shown");
 }
