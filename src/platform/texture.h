@@ -35,7 +35,7 @@ class Texture : public Resource {
 
   // The renderer's handle for its GPU copy (0 = not uploaded). Owned and freed by the renderer.
   mutable uint32_t gpuHandle = 0;
-  mutable uint64_t gpuOwner = 0;  // which renderer instance made the handle
+  mutable uint64_t gpuOwner = 0;      // which renderer instance made the handle
   mutable uint64_t gpuUsedFrame = 0;  // the renderer's frame it was last asked for in
   ~Texture() override;
   static void setReleaseHook(void (*hook)(const Texture&)) { releaseHook_ = hook; }

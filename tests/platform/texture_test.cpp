@@ -259,5 +259,31 @@ TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {
   EXPECT_EQ(gpu.stats().pooledCount, 2u);
 }
 
+// The pool gives way to a screen that draws more than the live allowance: pooled copies go first.
+TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
+  DisplayConfig config;
+  config.mode = DisplayConfig::Mode::Offscreen;
+  config.width = 64;
+  config.height = 64;
+  std::string error;
+  auto display = Display::create(config, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  const size_t one = TextureImage::chainBytes(64, 64);
+  GpuTextures gpu(2 * one, one);  // a pool for two, live copies beyond one taking its room
+  for (const char* name : {"A", "B", "C", "D"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  auto a = Resources::load<Texture>("TEXTURES/A");
+  gpu.get(*a);
+  gpu.get(*Resources::load<Texture>("TEXTURES/B"));
+  Resources::unloadUnused();
+  EXPECT_EQ(gpu.stats().pooledCount, 1u) << "B waits: one live copy leaves the whole pool";
+  auto c = Resources::load<Texture>("TEXTURES/C");
+  gpu.get(*c);
+  EXPECT_EQ(gpu.stats().pooledCount, 1u) << "two live copies leave room for one";
+  auto d = Resources::load<Texture>("TEXTURES/D");
+  gpu.get(*d);
+  EXPECT_EQ(gpu.stats().pooledCount, 0u) << "three live copies leave none";
+  EXPECT_EQ(gpu.stats().liveBytes, 3 * one);
+}
+
 }  // namespace
 }  // namespace crease

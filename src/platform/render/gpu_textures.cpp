@@ -13,7 +13,8 @@ std::unordered_map<uint64_t, GpuTextures*>& owners() {
 }
 }  // namespace
 
-GpuTextures::GpuTextures(size_t poolBytes) : id_(g_nextId++), poolBytes_(poolBytes) {
+GpuTextures::GpuTextures(size_t poolBytes, size_t liveBytes)
+    : id_(g_nextId++), poolBytes_(poolBytes), liveBytesBeforeShrink_(liveBytes) {
   owners()[id_] = this;
   Texture::setReleaseHook(&GpuTextures::onTextureDestroyed);
 }
@@ -42,7 +43,7 @@ void GpuTextures::release(GLuint name) {
 
 void GpuTextures::pool(Copy copy) {
   copy.texture = nullptr;
-  if (copy.file.empty() || copy.bytes > poolBytes_ || pooledByFile_.count(copy.file)) {
+  if (copy.file.empty() || copy.bytes > poolRoom() || pooledByFile_.count(copy.file)) {
     glDeleteTextures(1, &copy.name);
     return;
   }
@@ -52,8 +53,14 @@ void GpuTextures::pool(Copy copy) {
   trimPool();
 }
 
+size_t GpuTextures::poolRoom() const {
+  const size_t live = stats_.liveBytes, allowed = liveBytesBeforeShrink_;
+  const size_t over = live > allowed ? live - allowed : 0;
+  return over < poolBytes_ ? poolBytes_ - over : 0;
+}
+
 void GpuTextures::trimPool() {
-  while (stats_.pooledBytes > poolBytes_ && !pool_.empty()) {
+  while (stats_.pooledBytes > poolRoom() && !pool_.empty()) {
     const Copy& oldest = pool_.front();
     glDeleteTextures(1, &oldest.name);
     stats_.pooledBytes -= oldest.bytes;
@@ -122,6 +129,7 @@ GLuint GpuTextures::get(const Texture& texture) {
   stats_.liveBytes += copy.bytes;
   live_[copy.name] = std::move(copy);
   stats_.liveCount = live_.size();
+  trimPool();
   return texture.gpuHandle;
 }
 

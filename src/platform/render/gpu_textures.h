@@ -20,8 +20,11 @@ class GpuTextures {
   // Room for a screen's smaller pictures, not for the largest (the common background takes 13 MB):
   // memory is the other budget, and a screen change hides its uploads in frames that show the last one.
   static constexpr size_t kDefaultPoolBytes = size_t{12} << 20;
+  // The pool gives way to live copies beyond this much: a screen that draws more than any menu (the
+  // match's scoreboard over its 3D view) keeps less of the last screens' pictures, not more memory.
+  static constexpr size_t kDefaultLiveBytes = size_t{44} << 20;
 
-  explicit GpuTextures(size_t poolBytes = kDefaultPoolBytes);
+  explicit GpuTextures(size_t poolBytes = kDefaultPoolBytes, size_t liveBytes = kDefaultLiveBytes);
   ~GpuTextures();  // frees what is left; call while the GL context is current
   GpuTextures(const GpuTextures&) = delete;
   GpuTextures& operator=(const GpuTextures&) = delete;
@@ -48,7 +51,7 @@ class GpuTextures {
   struct Copy {
     GLuint name = 0;
     size_t bytes = 0;
-    std::string file;  // empty for a texture made in memory: never pooled
+    std::string file;                  // empty for a texture made in memory: never pooled
     const Texture* texture = nullptr;  // while live
   };
   static void onTextureDestroyed(const Texture& texture);
@@ -56,11 +59,13 @@ class GpuTextures {
   void pool(Copy copy);
   // A live copy goes to the pool; the texture has none until it is asked for again.
   std::unordered_map<GLuint, Copy>::iterator demote(std::unordered_map<GLuint, Copy>::iterator it);
+  // Lets the oldest pooled copies go until the pool fits its room.
   void trimPool();
+  size_t poolRoom() const;
   GLuint upload(const Texture& texture, size_t& bytes);
 
   uint64_t id_;
-  size_t poolBytes_;
+  size_t poolBytes_, liveBytesBeforeShrink_;
   uint64_t frame_ = 0;
   std::unordered_map<GLuint, Copy> live_;
   std::list<Copy> pool_;  // oldest first
