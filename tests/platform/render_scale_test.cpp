@@ -18,10 +18,14 @@ TEST(RenderScale, StepsDownWhenFramesMissTheBudgetAndUpWhenTheLargerViewWouldFit
   const WindowRun runs[] = {
       {"frames within the budget keep full resolution", {10, 15, 15.5}, {1, 1, 1}},
       {"a missed window steps down once", {17, 10}, {0.7f, 0.7f}},
-      {"missing again and again ends at the lowest step", {20, 20, 20, 20}, {0.7f, 0.5f, 0.5f, 0.5f}},
+      {"missing again and again ends at the lowest step", {20, 19, 17, 17}, {0.7f, 0.5f, 0.5f, 0.5f}},
       // At 0.7, 8 ms would be 16.3 ms at full resolution: over the room kept (12.5 ms), so it stays.
       {"back up only with room to spare", {17, 8, 6, 6}, {0.7f, 0.7f, 1, 1}},
-      {"from the bottom it climbs one step a window", {20, 20, 20, 3, 3, 3}, {0.7f, 0.5f, 0.5f, 0.7f, 1, 1}},
+      {"from the bottom it climbs one step a window", {20, 17, 15, 3, 3, 3}, {0.7f, 0.5f, 0.5f, 0.7f, 1, 1}},
+      // The GUI or the copy to the window costs, not the view: both steps down saved less than a tenth.
+      {"frames no smaller view makes cheaper go back to full, which then waits before trying again",
+       std::vector<double>(13, 20),
+       {0.7f, 0.5f, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.7f}},
   };
 
   for (const WindowRun& run : runs) {
