@@ -50,6 +50,7 @@ std::shared_ptr<Material> Material::fromJson(const nlohmann::json& j) {
   m->color_ = data::getColor(j, "color", Color::white());
   m->tiling_ = readPair(j, "tiling", m->tiling_);
   m->offset_ = readPair(j, "offset", m->offset_);
+  m->below_ = data::getColor(j, "below", m->color_);
   const std::string texture = data::getString(j, "texture", "");
   if (!texture.empty()) m->setMainTexture(texture);
   return m;

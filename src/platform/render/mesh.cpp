@@ -101,8 +101,9 @@ MeshData flat(float width, float depth, Vec2 tiling, bool facingUp) {
   return m;
 }
 
-// Hemispheres above and below a straight middle of half length `half` (a sphere when it is 0).
-MeshData capsule(float radius, float half, int segments, Vec2 tiling) {
+// Hemispheres above and below a straight middle of half length `half` (a sphere when it is 0), down to
+// the first ring at or below `lowest`.
+MeshData capsule(float radius, float half, int segments, Vec2 tiling, float lowest = -1e30f) {
   const int rings = std::max(2, segments / 4);
   const float arc = kPi * radius + 2 * half;
   Strip s;
@@ -112,6 +113,7 @@ MeshData capsule(float radius, float half, int segments, Vec2 tiling) {
           (static_cast<float>(i) / static_cast<float>(rings) + static_cast<float>(cap)) * kPi * 0.5f;
       const float y = (cap == 0 ? half : -half) + radius * std::cos(phi);
       const float along = radius * phi + (cap == 1 ? 2 * half : 0.0f);
+      if (!s.empty() && s.back().y <= lowest) break;
       s.push_back({radius * std::sin(phi), y, std::sin(phi), std::cos(phi), along / arc});
     }
   MeshData m;
@@ -220,6 +222,9 @@ MeshData MeshSpec::build() const {
       break;
     case Kind::Capsule:
       m = capsule(radius, std::max(0.0f, h - radius), segments, tiling);
+      break;
+    case Kind::Dome:
+      m = capsule(radius, 0, segments, tiling, -height);
       break;
     case Kind::Cylinder:
       revolve(m,

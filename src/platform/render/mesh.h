@@ -7,8 +7,9 @@
 // through +x, so u = 0.5 faces +z (shapes seen from their axis run the other way, so pictures on them
 // read left to right from inside); v = 0 is the top of a picture. Stadium shapes: "disc" (flat, facing
 // up, planar u-v over its diameter), "band" (a cylinder wall facing its axis: boards, rope), "bowl" (a
-// cone-shaped tier facing its axis and up: stands). Triangles wind so that cross(b - a, c - a) points
-// out of the front face.
+// cone-shaped tier facing its axis and up: stands). The sky's dome (made by the renderer, not named by
+// scenes) is a sphere's shape and picture from its top down to the first ring at least `height` below
+// its middle. Triangles wind so that cross(b - a, c - a) points out of the front face.
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,7 @@ struct MeshData {
 
 // Which primitive and its size parameters; key() names it for sharing one GPU copy.
 struct MeshSpec {
-  enum class Kind { Cube, Sphere, Capsule, Cylinder, Cone, Plane, Quad, Disc, Band, Bowl };
+  enum class Kind { Cube, Sphere, Capsule, Cylinder, Cone, Plane, Quad, Disc, Band, Bowl, Dome };
   Kind kind = Kind::Cube;
   Vec3 size{1, 1, 1};  // cube edges; plane and quad use x and y as width and depth/height
   float radius = 0.5f;

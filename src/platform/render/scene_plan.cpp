@@ -226,12 +226,16 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
   std::sort(plan.blended.begin(), plan.blended.end(),
             [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
 
-  // The sky: a dome about the eye, inside the far plane, drawn behind everything.
+  // The sky: a dome about the eye, inside the far plane, drawn behind everything. Under the horizon a
+  // sky is one colour and hidden by the stands and the ground from every view but a few glimpses over
+  // them: the dome reaches a little below it and the view is cleared to that colour, so the rasteriser
+  // does not test the depth of a lower half that covers most of the view and shows nowhere.
   if (plan.clear == Camera::ClearFlags::Skybox && RenderSettings::skybox()) {
     static const uint32_t dome = [] {
       MeshSpec d;
-      d.kind = MeshSpec::Kind::Sphere;
+      d.kind = MeshSpec::Kind::Dome;
       d.radius = 1;
+      d.height = 0.12f;  // about 7 degrees
       d.segments = 48;
       return MeshLibrary::idFor(d);
     }();
@@ -241,6 +245,8 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
     const glm::mat3 n3(1.0f);
     std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
     const Material& sky = *RenderSettings::skybox();
+    const Color& below = sky.below();
+    plan.background = {below.r * below.a, below.g * below.a, below.b * below.a, 1};
     plan.sky = {&sky, lookOf(sky, ScenePrograms::Sky), dome, false, {inst}, 0, 0};
   }
 
