@@ -214,6 +214,31 @@ TEST_F(SceneFixture, MirroredObjectsDrawRightWayOutAndCastShadows) {
   EXPECT_EQ(renderer.lastSceneStats().drawCalls, 4);
 }
 
+// A closed mesh's shadow is drawn from the faces of one winding alone; a flat one has only one side, so
+// it casts its shadow whichever way it faces the sun.
+TEST_F(SceneFixture, AFlatThingCastsItsShadowFacingTheSunOrAway) {
+  if (!open(320, 240)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  scene.buildFromJson(Json::parse(R"({
+    "objects": [
+      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
+      {"name": "Sun", "rotation": [45, 0, 0], "components": [{"type": "Light", "shadowStrength": 1}]},
+      {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane", "width": 100, "depth": 100,
+                                         "castShadows": false, "material": {"shader": "unlit", "color": [0.8, 0.8, 0.8, 1]}}]},
+      {"name": "Facing", "position": [-5, 3, -4], "scale": [3, 3, 3],
+       "components": [{"type": "MeshRenderer", "mesh": "quad", "material": {"color": [1, 1, 1, 1]}}]},
+      {"name": "Away", "position": [5, 3, -4], "rotation": [0, 180, 0], "scale": [3, 3, 3],
+       "components": [{"type": "MeshRenderer", "mesh": "quad", "material": {"color": [1, 1, 1, 1]}}]}]})"),
+                      "flat.json");
+  const Shot shot = shoot();
+  ASSERT_FALSE(shot.rgb.empty());
+  Camera* cam = scene.find("Cam")->getComponent<Camera>();
+  auto at = [&](Vec3 world) { return shot.at(cam->worldToScreenPoint(world)); };
+  const int ground = at({0, 0, -12}).r;
+  for (float x : {-5.0f, 5.0f})
+    EXPECT_LT(at({x, 0, -1}).r, ground - 60) << "the quad at x " << x << " casts its shadow";
+}
+
 // Parts of one kit show their own regions of its picture and keep sharing the material, so a kit
 // changed at run time reaches every part.
 TEST_F(SceneFixture, RenderersShowTheirRegionOfASharedPicture) {

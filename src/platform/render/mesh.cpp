@@ -255,6 +255,8 @@ MeshData MeshSpec::build() const {
     }
   }
   m.computeBounds();
+  m.closed = kind == Kind::Cube || kind == Kind::Sphere || kind == Kind::Capsule || kind == Kind::Cylinder ||
+             kind == Kind::Cone;
   return m;
 }
 

@@ -33,6 +33,7 @@ struct MeshData {
   std::vector<uint32_t> indices;
   Vec3 boundsCenter{0, 0, 0};
   float boundsRadius = 0;
+  bool closed = false;  // a surface without holes: seen along any line, its front faces cover its outline
   void computeBounds();
 };
 

@@ -136,11 +136,12 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
     drawInstances(b);
   }
 
-  // Shadows: darken the ground once where any shadow falls (the stencil stops overlaps adding up).
+  // Shadows: darken the ground once where any shadow falls (the stencil stops overlaps adding up). A
+  // closed mesh flattened along the light covers its outline with the faces of one winding alone (those
+  // towards the light, or away from it when mirrored), so the others are culled; open ones draw both.
   if (!plan.shadows.empty()) {
     programs_.use(ScenePrograms::Shadow);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_STENCIL_TEST);
@@ -148,7 +149,14 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
-    for (const Batch& b : plan.shadows) drawInstances(b);
+    for (const Batch& b : plan.shadows) {
+      if (MeshLibrary::data(b.mesh).closed)
+        glEnable(GL_CULL_FACE);
+      else
+        glDisable(GL_CULL_FACE);
+      drawInstances(b);
+    }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
   }
