@@ -328,5 +328,38 @@ TEST_F(SceneFixture, AViewReachingOffScreenIsCroppedNotSqueezed) {
   EXPECT_NEAR(across, upDown, 1);
 }
 
+// A 3D object out of the camera's sight for a while keeps its picture's copy live: the next camera cut
+// shows it again without a trip through the pool, where a full pool would have let it go and play would
+// wait for its upload.
+TEST_F(SceneFixture, APictureOutOfSightForAWhileKeepsItsCopy) {
+  if (!open(160, 120)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Near", 200, 0, 0);
+  writePng("Away", 0, 200, 0);
+  write("Materials/Near.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Near"})");
+  write("Materials/Away.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Away"})");
+  scene.buildFromJson(Json::parse(R"({
+    "objects": [
+      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
+      {"name": "Near", "position": [-5, 1, 0], "scale": [4, 2, 4],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Near"}]},
+      {"name": "Away", "position": [5, 1, 0], "scale": [4, 2, 4],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Away"}]}]})"),
+                      "scene.json");
+  auto& renderer = static_cast<GlesRenderer&>(display->renderer());
+  Transform& away = scene.find("Away")->transform();
+  ASSERT_EQ(shoot().at(scene.find("Cam")->getComponent<Camera>()->worldToScreenPoint({5, 2, 0})),
+            glm::ivec3(0, 200, 0));
+  const GpuTextures::Stats before = renderer.textureStats();
+  away.setPosition({500, 1, 0});  // out of sight, its shadow too
+  for (uint64_t frame = 0; frame < 2 * GpuTextures::kIdleFrames; ++frame) shoot();
+  away.setPosition({5, 1, 0});
+  const Shot back = shoot();
+  EXPECT_EQ(back.at(scene.find("Cam")->getComponent<Camera>()->worldToScreenPoint({5, 2, 0})),
+            glm::ivec3(0, 200, 0));
+  EXPECT_EQ(renderer.textureStats().uploads, before.uploads);
+  EXPECT_EQ(renderer.textureStats().reuses, before.reuses) << "it never left";
+}
+
 }  // namespace
 }  // namespace crease

@@ -37,6 +37,9 @@ class GpuTextures {
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
   // kIdleFrames frames go to the pool.
   void frameDone();
+  // Counts as asked for this frame without handing the copy out: a 3D object out of the camera's sight
+  // now is in it after the next cut, and its picture should not be uploaded again mid-play then.
+  void keep(const Texture& texture) const { texture.gpuUsedFrame = frame_; }
   static constexpr uint64_t kIdleFrames = 15;
 
   struct Stats {

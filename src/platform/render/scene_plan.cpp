@@ -180,6 +180,7 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
     }
     if (!visible && !shadowVisible) {
       ++stats_.culled;
+      if (const Texture* t = mat->mainTexture().get()) textures_.keep(*t);
       continue;
     }
     Instance inst;
