@@ -138,11 +138,15 @@ int checkScreen(const std::string& name, int width, int height, Display* display
        textsUnderWidgets(Gui::drawList(), Vec2(static_cast<float>(width), static_cast<float>(height))))
     ADD_FAILURE() << where << ": " << fault;
   if (display) {
+    // A few frames: the renderer shows the last screen again while a new one's pictures go up (for at
+    // most four frames), and one frame alone had shot the screen before.
     Renderer& r = display->renderer();
-    r.beginFrame(display->size());
-    r.renderGui(Gui::drawList());
-    r.endFrame();
-    display->present();
+    for (int frame = 0; frame < 6; ++frame) {
+      r.beginFrame(display->size());
+      r.renderGui(Gui::drawList());
+      r.endFrame();
+      display->present();
+    }
     r.screenshot(std::filesystem::path(std::getenv("CREASE_SCREENSHOT_DIR")) /
                  (name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
   }
