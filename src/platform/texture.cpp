@@ -30,6 +30,7 @@ std::shared_ptr<Texture> Texture::loadFile(const std::filesystem::path& file) {
   t->width_ = w;
   t->height_ = h;
   t->opaque_ = opaque;
+  if (!opaque) t->solidPart_ = readSolidPart(solidPartFile(file), w, h);
   return t;
 }
 

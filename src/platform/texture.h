@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/picture_solid_part.h"
 #include "platform/resources.h"
 #include "platform/texture_file.h"
 
@@ -25,6 +27,9 @@ class Texture : public Resource {
   // Known at load: every texel fully opaque, so whatever it is drawn over is hidden. A PNG with an
   // alpha channel is not looked into and counts as not opaque.
   bool opaque() const { return opaque_; }
+  // Known at load too, for a picture from a file that is not opaque all over: the part of it that is,
+  // from the packer's file beside it (see picture_solid_part.h); nothing when it has none.
+  const std::optional<SolidPart>& solidPart() const { return solidPart_; }
   // The picture as the GPU takes it (premultiplied, every mip level), read from its file on each call
   // and handed over a band of rows at a time; false (logged) when the file cannot be read whole.
   bool readBands(const TextureBandSink& sink) const;
@@ -46,6 +51,7 @@ class Texture : public Resource {
   std::filesystem::path file_;
   int width_ = 0, height_ = 0;
   bool opaque_ = false;
+  std::optional<SolidPart> solidPart_;
   std::vector<uint8_t> pixels_;  // straight RGBA8 of a texture made in memory
   static inline void (*releaseHook_)(const Texture&) = nullptr;
 };

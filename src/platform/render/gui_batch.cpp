@@ -213,15 +213,6 @@ bool GuiBatch::hideCovered() {
   return coversTarget;
 }
 
-const SolidPart* GuiBatch::solidPartOf(const Texture& texture) {
-  // Pictures come and go with the screens; the few looked up again after a clear are small files.
-  if (solidParts_.size() > 4096) solidParts_.clear();
-  auto [it, added] = solidParts_.try_emplace(texture.id());
-  if (added && !texture.file().empty())
-    it->second = readSolidPart(solidPartFile(texture.file()), texture.width(), texture.height());
-  return it->second ? &*it->second : nullptr;
-}
-
 void GuiBatch::build() {
   for (const Pending& q : pending_) {
     if (!q.texture) {
@@ -410,24 +401,25 @@ void GuiBatch::addPending(const Texture* texture, GLuint page, glm::ivec2 texels
   const bool exact =
       oneToOne(q.rect.width, spanU * static_cast<float>(std::max(1, texels.x >> level)), x1 - x0) &&
       oneToOne(q.rect.height, spanV * static_cast<float>(std::max(1, texels.y >> level)), y1 - y0);
-  const Pending whole{texture,
-                      page,
-                      x0,
-                      y0,
-                      x1,
-                      y1,
-                      u(x0),
-                      v(y0),
-                      u(x1),
-                      v(y1),
-                      toByte(color.r),
-                      toByte(color.g),
-                      toByte(color.b),
-                      toByte(color.a),
-                      exact,
-                      texture && texture->opaque() && toByte(color.a) == 255,
-                      level};
-  const SolidPart* part = texture && !whole.solid && whole.a == 255 ? solidPartOf(*texture) : nullptr;
+  Pending whole{texture,
+                page,
+                x0,
+                y0,
+                x1,
+                y1,
+                u(x0),
+                v(y0),
+                u(x1),
+                v(y1),
+                toByte(color.r),
+                toByte(color.g),
+                toByte(color.b),
+                toByte(color.a),
+                exact};
+  whole.solid = texture && texture->opaque() && whole.a == 255;
+  whole.level = level;
+  const SolidPart* part =
+      texture && !whole.solid && whole.a == 255 && texture->solidPart() ? &*texture->solidPart() : nullptr;
   if (!part || q.u1 <= q.u0 || q.v1 <= q.v0) {
     pending_.push_back(whole);
     return;

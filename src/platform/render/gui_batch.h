@@ -8,12 +8,9 @@
 // with only what it needs: glyphs, tinted and plain pictures each have a program of their own, a
 // picture's mip level is chosen once for its batch, and opaque pictures are drawn without blending.
 
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/gui_draw_list.h"
-#include "platform/picture_solid_part.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/gpu_textures.h"
 
@@ -58,8 +55,8 @@ class GuiBatch {
     GLuint page = 0;
     float x0, y0, x1, y1, u0, v0, u1, v1;
     uint8_t r, g, b, a;
-    bool oneToOne =
-        false;  // a texel (of its level) to a pixel: the nearest texel is the one filtering would give
+    // A texel (of its level) to a pixel: the nearest texel is the one filtering would give.
+    bool oneToOne = false;
     bool solid = false;  // opaque at every pixel it covers: what is drawn under it never shows
     uint8_t level = 0;   // the mip level a filtered picture reads
   };
@@ -70,8 +67,6 @@ class GuiBatch {
                   const Color& color);
   // Leaves out of every pending quad what solid ones after it cover; true when one covers the target.
   bool hideCovered();
-  // The solid part of a picture that is not opaque all over, from its packer's file (looked for once).
-  const SolidPart* solidPartOf(const Texture& texture);
   // Asks for the pictures of the quads that show (within the frame's upload budget) and lays them out
   // in vertices and batches.
   void build();
@@ -102,7 +97,6 @@ class GuiBatch {
   GLuint nearestSamplers_[2] = {0, 0};  // for glyph pages, for pictures
   std::vector<Pending> pending_;
   std::vector<Pending> scratch_[3];  // hideCovered's, kept between passes so that a pass allocates nothing
-  std::unordered_map<uint64_t, std::optional<SolidPart>> solidParts_;  // by Texture::id
   std::vector<Vertex> vertices_, lastVertices_;
   std::vector<Batch> batches_, lastBatches_;
   Vec2 target_{0, 0}, lastTarget_{0, 0};
