@@ -13,6 +13,7 @@
 #include "platform/picture_solid_part.h"
 #include "platform/resources.h"
 #include "platform/texture.h"
+#include "support/offscreen_display.h"
 
 namespace crease {
 namespace {
@@ -55,12 +56,8 @@ GuiDrawItem pictureItem(const Rect& rect, const Rect& clip, std::shared_ptr<Text
 // A tiny GUI list drawn offscreen and written as a screenshot: the picture and the label show where
 // they were placed, clipping hides what lies outside the clip, and rows are the right way up.
 TEST(RenderGui, ScreenshotShowsPictureAndLabelWhereTheyWerePlaced) {
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = 320;
-  config.height = 200;
   std::string error;
-  auto display = Display::create(config, &error);
+  auto display = testing::openOffscreen(320, 200, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   ASSERT_TRUE(display->renderer().drawsPixels());
   ASSERT_EQ(display->size(), Vec2(320, 200));
@@ -132,12 +129,8 @@ TEST(RenderGui, ScreenshotShowsPictureAndLabelWhereTheyWerePlaced) {
 // A panel's solid part is drawn as an opaque quad of its own and what lies under it is left out: the
 // frame shows the same pixels as when the panel has no solid part, whatever is drawn under it.
 TEST(RenderGui, APicturesSolidPartLeavesEveryPixelAsItWas) {
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = 320;
-  config.height = 200;
   std::string error;
-  auto display = Display::create(config, &error);
+  auto display = testing::openOffscreen(320, 200, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("crease_solid_gui_test-" + std::to_string(::getpid()));

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/texture.h"
 #include "platform/texture_file.h"
+#include "support/offscreen_display.h"
 
 namespace crease {
 namespace {
@@ -176,12 +177,8 @@ TEST_F(TextureFiles, ADamagedPackedFileIsRefused) {
 // Uploads of pictures from files outlive their Textures in a pool under a byte budget: a screen that
 // lets its pictures go and a later one that loads them again costs no second upload.
 TEST_F(TextureFiles, AReleasedPictureComesBackFromThePoolWithoutAnUpload) {
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = 64;
-  config.height = 64;
   std::string error;
-  auto display = Display::create(config, &error);
+  auto display = testing::openOffscreen(64, 64, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   GpuTextures gpu(2 * TextureImage::chainBytes(64, 64));  // room for two 64x64 pictures
   for (const char* name : {"A", "B", "C"}) writePng(name, 64, 64, {10, 20, 30, 255});
@@ -224,12 +221,8 @@ TEST_F(TextureFiles, AReleasedPictureComesBackFromThePoolWithoutAnUpload) {
 // A picture its screen still holds but has not drawn for a while (a match's tutorial, its scoreboard
 // between overs) gives its GPU copy to the pool; drawn again, it gets the same copy back.
 TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = 64;
-  config.height = 64;
   std::string error;
-  auto display = Display::create(config, &error);
+  auto display = testing::openOffscreen(64, 64, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   GpuTextures gpu(2 * TextureImage::chainBytes(64, 64));
   for (const char* name : {"Drawn", "Held"}) writePng(name, 64, 64, {10, 20, 30, 255});
@@ -261,12 +254,8 @@ TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {
 
 // The pool gives way to a screen that draws more than the live allowance: pooled copies go first.
 TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = 64;
-  config.height = 64;
   std::string error;
-  auto display = Display::create(config, &error);
+  auto display = testing::openOffscreen(64, 64, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   const size_t one = TextureImage::chainBytes(64, 64);
   GpuTextures gpu(2 * one, one);  // a pool for two, live copies beyond one taking its room

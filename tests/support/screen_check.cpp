@@ -9,6 +9,7 @@
 
 #include "platform/font.h"
 #include "platform/gui.h"
+#include "support/offscreen_display.h"
 #include "ui/image_textures.h"
 
 namespace crease::testing {
@@ -114,12 +115,8 @@ std::vector<std::string> textsUnderWidgets(const GuiDrawList& list, Vec2 screen)
 
 std::unique_ptr<Display> galleryDisplay(int width, int height) {
   if (!std::getenv("CREASE_SCREENSHOT_DIR")) return nullptr;
-  DisplayConfig config;
-  config.mode = DisplayConfig::Mode::Offscreen;
-  config.width = width;
-  config.height = height;
   std::string error;
-  auto display = Display::create(config, &error);
+  auto display = openOffscreen(width, height, &error);
   if (!display) ADD_FAILURE() << "no offscreen display: " << error;
   return display;
 }
