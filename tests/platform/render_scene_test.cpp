@@ -178,6 +178,31 @@ TEST_F(SceneFixture, EveryKindOfSurfaceShowsItsColour) {
   }
 }
 
+// The ground and the sky are drawn before the small things on them; what is near still hides what is
+// behind it, whichever of the two is drawn first. The camera looks along +z at eye height over the ground.
+TEST_F(SceneFixture, WhatIsNearHidesWhatIsFarBehindItUnderTheSky) {
+  if (!open(320, 240)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  scene.buildFromJson(Json::parse(R"({
+    "settings": {"sky": {"shader": "unlit", "color": [0, 0, 1, 1]}},
+    "objects": [
+      {"name": "Cam", "position": [0, 1, 0], "components": [{"type": "Camera", "fieldOfView": 40}]},
+      {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane", "width": 400, "depth": 400,
+                                         "castShadows": false, "material": {"shader": "unlit", "color": [0.5, 0.5, 0.5, 1]}}]},
+      {"name": "Near", "position": [0, 1, 20],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"shader": "unlit", "color": [1, 0, 0, 1]}}]},
+      {"name": "Far", "position": [0, 1, 60], "scale": [6, 3, 3],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": {"shader": "unlit", "color": [0, 1, 0, 1]}}]}]})"),
+                      "near.json");
+  const Shot shot = shoot();
+  ASSERT_FALSE(shot.rgb.empty());
+  Camera* cam = scene.find("Cam")->getComponent<Camera>();
+  auto at = [&](Vec3 world) { return shot.at(cam->worldToScreenPoint(world)); };
+  EXPECT_EQ(at({0, 1, 20}), glm::ivec3(255, 0, 0)) << "the near cube before the far one";
+  EXPECT_EQ(at({2.5f, 1, 60}), glm::ivec3(0, 255, 0)) << "the far cube beside it";
+  EXPECT_EQ(at({0, 0, 10}), glm::ivec3(128, 128, 128)) << "the ground";
+  EXPECT_EQ(at({0, 10, 60}), glm::ivec3(0, 0, 255)) << "the sky over them";
+}
+
 // A mirrored cube (a negative scale, as a left-handed batsman is) is lit and shadowed like the plain one,
 // not drawn inside out; both mirrored copies still draw together.
 TEST_F(SceneFixture, MirroredObjectsDrawRightWayOutAndCastShadows) {

@@ -25,6 +25,37 @@ namespace {
 constexpr GLuint kInstanceLocation = 3;
 constexpr GLuint kInstanceAttributes = 8;
 
+// A software rasteriser bins every draw on this thread and fills pixels on its own threads only once the
+// commands are handed over (a flush): handing them over in parts lets the two overlap. After the first
+// part (the wide surfaces) one goes over each time the vertex shader has run about this many times: a
+// few a frame, as each part is a pass of its own over the view's tiles (at 2000, a dozen a frame, the
+// match drew slower than at 8000).
+constexpr size_t kHandOverVertices = 8000;
+
+// At least this share of the view: drawn first.
+constexpr float kWide = 0.05f;
+
+// The share of the view a batch's bounding spheres cover, at most 1 (a sphere about the eye covers it).
+template <class Instance>
+float viewShare(const Mat4& viewProj, const MeshData& d, const std::vector<Instance>& instances) {
+  const Vec3 row3(viewProj[0][3], viewProj[1][3], viewProj[2][3]);
+  // The view is a rigid motion: a row of the view-projection matrix is the projection's scale along it.
+  const float sx = glm::length(Vec3(viewProj[0][0], viewProj[1][0], viewProj[2][0]));
+  const float sy = glm::length(Vec3(viewProj[0][1], viewProj[1][1], viewProj[2][1]));
+  float share = 0;
+  for (const Instance& inst : instances) {
+    const Mat4 m = glm::make_mat4(inst.model);
+    const Vec3 c(m * Vec4(d.boundsCenter, 1));
+    const float r = d.boundsRadius * std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])),
+                                               glm::length(Vec3(m[2]))});
+    const float w = glm::dot(row3, c) + viewProj[3][3];
+    if (w <= r) return 1;
+    share += 0.7854f * r * r * sx * sy / (w * w);  // the disc's area over the view's 2 by 2
+    if (share >= 1) return 1;
+  }
+  return share;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuTextures& textures) : textures_(textures) {
@@ -99,7 +130,10 @@ void SceneRenderer::draw() {
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
   glCullFace(GL_BACK);
+  verticesSinceHandOver_ = 0;
   for (size_t i = 0; i < cameraCount_; ++i) drawCamera(cameras_[i]);
+  // The view goes to the rasteriser whole before the GUI pass is binned.
+  handOver();
   glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
@@ -125,15 +159,34 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   }
   programs_.setView(plan.view);
 
-  // Opaque.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  // Opaque: what covers much of the view first (the ground, the grass, the stands), then the sky, handed
+  // over together so the rasteriser fills most of the view's pixels while this thread bins the many
+  // small draws that follow (the figures' parts, their shadows). Opaque batches hide one another by the
+  // depth test alone, so their order does not change the picture. (Drawing the figures first, in front,
+  // would shade fewer pixels of the ground, but the rasteriser would wait for all of them: slower.)
+  opaqueState();
+  order_.clear();
   for (const Batch& b : plan.opaque) {
-    useLook(b.look);
-    drawInstances(b);
+    if (viewShare(plan.view.viewProj, MeshLibrary::data(b.mesh), b.instances) >= kWide) {
+      useLook(b.look);
+      drawInstances(b);
+    } else {
+      order_.push_back(&b);
+    }
+  }
+  if (!plan.sky.instances.empty()) {
+    // Seen from inside, behind everything: what is drawn later is nearer and covers it.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    useLook(plan.sky.look);
+    drawInstances(plan.sky);
+    opaqueState();
+  }
+  handOver();
+  for (const Batch* b : order_) {
+    useLook(b->look);
+    drawInstances(*b);
+    binned(*b);
   }
 
   // Shadows: darken the ground once where any shadow falls (the stencil stops overlaps adding up). A
@@ -155,20 +208,11 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
       else
         glDisable(GL_CULL_FACE);
       drawInstances(b);
+      binned(b);
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
-  }
-
-  if (!plan.sky.instances.empty()) {
-    // Seen from inside, behind everything.
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    useLook(plan.sky.look);
-    drawInstances(plan.sky);
   }
 
   // Blended, far to near.
@@ -188,6 +232,24 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::opaqueState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::binned(const Batch& b) {
+  verticesSinceHandOver_ += MeshLibrary::data(b.mesh).vertices.size() * b.instances.size();
+  if (verticesSinceHandOver_ >= kHandOverVertices) handOver();
+}
+
+void SceneRenderer::handOver() {
+  glFlush();
+  verticesSinceHandOver_ = 0;
 }
 
 const ScenePrograms::Uniforms& SceneRenderer::useLook(const Look& look) {

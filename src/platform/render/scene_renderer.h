@@ -91,6 +91,11 @@ class SceneRenderer {
   void sign();
   const GpuMesh& gpuMesh(uint32_t id);
   void drawCamera(const CameraPlan& plan);
+  void opaqueState();
+  // Counts what a batch gave the rasteriser to bin, handing the commands over when it is enough.
+  void binned(const Batch& b);
+  // Hands the commands so far over to the rasteriser (its threads draw them while more are binned).
+  void handOver();
   void drawInstances(const Batch& b);
   const ScenePrograms::Uniforms& useLook(const Look& look);
 
@@ -100,6 +105,8 @@ class SceneRenderer {
   size_t instanceCapacity_ = 0;
   std::vector<GpuMesh> meshes_;
   std::vector<CameraPlan> cameras_;
+  std::vector<const Batch*> order_;  // the camera's opaque batches drawn after the wide ones
+  size_t verticesSinceHandOver_ = 0;
   size_t cameraCount_ = 0;  // plans in use this frame (the vectors are kept for their capacity)
   using BatchKey = std::tuple<const Material*, uint32_t, bool>;
   std::map<BatchKey, size_t> batchIndex_;
