@@ -42,6 +42,7 @@ class Texture : public Resource {
   mutable uint32_t gpuHandle = 0;
   mutable uint64_t gpuOwner = 0;      // which renderer instance made the handle
   mutable uint64_t gpuUsedFrame = 0;  // the renderer's frame it was last asked for in
+  mutable int gpuLevels = 0;          // how many mip levels, from the largest, the copy holds
   ~Texture() override;
   static void setReleaseHook(void (*hook)(const Texture&)) { releaseHook_ = hook; }
 

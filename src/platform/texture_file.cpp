@@ -42,9 +42,10 @@ int TextureImage::levelCount(int width, int height) {
   return n;
 }
 
-size_t TextureImage::chainBytes(int width, int height) {
+size_t TextureImage::chainBytes(int width, int height, int levels) {
   size_t total = 0;
-  for (int l = 0, n = levelCount(width, height); l < n; ++l)
+  const int all = levelCount(width, height);
+  for (int l = 0, n = levels > 0 ? std::min(levels, all) : all; l < n; ++l)
     total += static_cast<size_t>(std::max(1, width >> l)) * static_cast<size_t>(std::max(1, height >> l)) * 4;
   return total;
 }

@@ -36,7 +36,8 @@ struct TextureImage {
   static bool allOpaque(const uint8_t* rgba, size_t texels);
 
   static int levelCount(int width, int height);
-  static size_t chainBytes(int width, int height);
+  // The bytes of the first `levels` levels (0: of all of them).
+  static size_t chainBytes(int width, int height, int levels = 0);
   // From straight (not premultiplied) RGBA8 rows from the top: premultiplied, with each level the
   // average of the four texels above it.
   static TextureImage fromStraightRgba(int width, int height, const uint8_t* rgba);

@@ -274,5 +274,75 @@ TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
   EXPECT_EQ(gpu.stats().liveBytes, 3 * one);
 }
 
+// A copy holds the mip levels its draws read: a picture drawn at its own size takes its largest level
+// only. Read at a level it lacks, it goes up again whole, once; a pooled copy with too few levels is not
+// handed out for more.
+TEST_F(TextureFiles, ACopyHoldsTheLevelsReadAndGoesUpWholeWhenMoreAreRead) {
+  std::string error;
+  auto display = testing::openOffscreen(64, 64, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  GpuTextures gpu(2 * TextureImage::chainBytes(64, 64));
+  writePng("A", 64, 64, {10, 20, 30, 255});
+  auto a = Resources::load<Texture>("TEXTURES/A");
+  const size_t largest = 64 * 64 * 4, whole = TextureImage::chainBytes(64, 64);
+
+  EXPECT_EQ(gpu.bytesToUpload(*a, 1), largest);
+  const GLuint first = gpu.get(*a, 1);
+  EXPECT_EQ(gpu.stats().liveBytes, largest);
+  EXPECT_EQ(gpu.get(*a, 1), first);
+  EXPECT_EQ(gpu.bytesToUpload(*a, 2), whole) << "a second level brings every level";
+  gpu.get(*a, 2);
+  EXPECT_EQ(gpu.stats().uploads, 2u);
+  EXPECT_EQ(gpu.stats().liveBytes, whole);
+  EXPECT_EQ(gpu.stats().liveCount, 1u);
+  gpu.get(*a);  // all levels, as the 3D view asks
+  gpu.get(*a, 1);
+  EXPECT_EQ(gpu.stats().uploads, 2u) << "the whole copy serves any level";
+
+  // Pooled with one level: drawn again at one level it comes back, asked for all it goes up again.
+  writePng("B", 64, 64, {10, 20, 30, 255});
+  gpu.get(*Resources::load<Texture>("TEXTURES/B"), 1);
+  Resources::unloadUnused();
+  EXPECT_EQ(gpu.stats().pooledBytes, largest);
+  auto b = Resources::load<Texture>("TEXTURES/B");
+  EXPECT_EQ(gpu.bytesToUpload(*b, 1), 0u);
+  EXPECT_EQ(gpu.bytesToUpload(*b), whole);
+  gpu.get(*b);
+  EXPECT_EQ(gpu.stats().uploads, 4u);
+  EXPECT_EQ(gpu.stats().reuses, 0u);
+  EXPECT_EQ(gpu.stats().pooledCount, 0u) << "the smaller copy was let go, not pooled again";
+}
+
+// Room is made before a screen's pictures go up: copies nothing asked for this frame (the last
+// screen's) give way, least lately drawn first, while the live copies would be beyond the allowance;
+// this frame's copies and pictures made in memory stay.
+TEST_F(TextureFiles, ANewScreensUploadsPushOutTheLastScreensCopiesFirst) {
+  std::string error;
+  auto display = testing::openOffscreen(64, 64, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  const size_t one = TextureImage::chainBytes(64, 64);
+  GpuTextures gpu(0, 4 * one);  // no pool: what gives way is let go
+  for (const char* name : {"Older", "Old", "Drawn"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  auto older = Resources::load<Texture>("TEXTURES/Older");
+  auto old = Resources::load<Texture>("TEXTURES/Old");
+  auto drawn = Resources::load<Texture>("TEXTURES/Drawn");
+  const auto made = Texture::fromPixels(64, 64, filled(64, 64, {1, 1, 1, 255}));
+  gpu.get(*older);
+  gpu.frameDone();
+  gpu.get(*old);
+  gpu.get(*made);
+  gpu.frameDone();
+  gpu.get(*drawn);  // this frame's
+
+  gpu.makeRoom(one / 2);
+  EXPECT_EQ(gpu.stats().liveCount, 3u) << "room for half a picture more takes one out";
+  EXPECT_EQ(gpu.bytesToUpload(*older), one) << "the least lately drawn went";
+  EXPECT_EQ(gpu.bytesToUpload(*old), 0u);
+  gpu.makeRoom(10 * one);
+  EXPECT_EQ(gpu.stats().liveCount, 2u) << "this frame's copy and the one made in memory stay";
+  EXPECT_EQ(gpu.bytesToUpload(*drawn), 0u);
+  EXPECT_EQ(gpu.bytesToUpload(*made), 0u);
+}
+
 }  // namespace
 }  // namespace crease

@@ -1,11 +1,21 @@
 #include "platform/render/gpu_textures.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
+
 #include <spdlog/spdlog.h>
 
 namespace crease {
 
 namespace {
 uint64_t g_nextId = 1;
+// The levels a copy takes when `asked` are read (0: all), of the picture's whole chain.
+int levelsFor(const Texture& texture, int asked) {
+  const int all = TextureImage::levelCount(texture.width(), texture.height());
+  return asked <= 0 ? all : std::min(asked, all);
+}
 // Which GpuTextures made which owner id; a texture whose owner is gone has nothing to free.
 std::unordered_map<uint64_t, GpuTextures*>& owners() {
   static std::unordered_map<uint64_t, GpuTextures*> m;
@@ -53,14 +63,14 @@ void GpuTextures::pool(Copy copy) {
   trimPool();
 }
 
-size_t GpuTextures::poolRoom() const {
-  const size_t live = stats_.liveBytes, allowed = liveBytesBeforeShrink_;
+size_t GpuTextures::poolRoom(size_t incoming) const {
+  const size_t live = stats_.liveBytes + incoming, allowed = liveBytesBeforeShrink_;
   const size_t over = live > allowed ? live - allowed : 0;
   return over < poolBytes_ ? poolBytes_ - over : 0;
 }
 
-void GpuTextures::trimPool() {
-  while (stats_.pooledBytes > poolRoom() && !pool_.empty()) {
+void GpuTextures::trimPool(size_t incoming) {
+  while (stats_.pooledBytes > poolRoom(incoming) && !pool_.empty()) {
     const Copy& oldest = pool_.front();
     glDeleteTextures(1, &oldest.name);
     stats_.pooledBytes -= oldest.bytes;
@@ -101,15 +111,45 @@ std::unordered_map<GLuint, GpuTextures::Copy>::iterator GpuTextures::demote(
   return it;
 }
 
-size_t GpuTextures::bytesToUpload(const Texture& texture) const {
-  if (texture.gpuHandle && texture.gpuOwner == id_) return 0;
-  if (!texture.file().empty() && pooledByFile_.count(texture.file().string())) return 0;
-  return TextureImage::chainBytes(texture.width(), texture.height());
+size_t GpuTextures::bytesToUpload(const Texture& texture, int levels) const {
+  int want = levelsFor(texture, levels);
+  if (texture.gpuHandle && texture.gpuOwner == id_) {
+    if (texture.gpuLevels >= want) return 0;
+    want = TextureImage::levelCount(texture.width(), texture.height());
+  } else if (auto pooled = pooledByFile_.find(texture.file().string());
+             !texture.file().empty() && pooled != pooledByFile_.end() && pooled->second->levels >= want) {
+    return 0;
+  }
+  return TextureImage::chainBytes(texture.width(), texture.height(), want);
 }
 
-GLuint GpuTextures::get(const Texture& texture) {
+void GpuTextures::makeRoom(size_t bytes) {
+  if (bytes == 0) return;
+  std::vector<std::pair<uint64_t, GLuint>> idle;  // last asked for, name
+  for (const auto& [name, copy] : live_)
+    if (!copy.file.empty() && copy.texture->gpuUsedFrame < frame_)
+      idle.emplace_back(copy.texture->gpuUsedFrame, name);
+  std::sort(idle.begin(), idle.end());
+  for (const auto& [usedFrame, name] : idle) {
+    if (stats_.liveBytes + bytes <= liveBytesBeforeShrink_) break;
+    demote(live_.find(name));
+  }
+  trimPool(bytes);
+  if (bytes >= kTrimBytes) malloc_trim(0);
+}
+
+GLuint GpuTextures::get(const Texture& texture, int levels) {
   texture.gpuUsedFrame = frame_;
-  if (texture.gpuHandle && texture.gpuOwner == id_) return texture.gpuHandle;
+  int want = levelsFor(texture, levels);
+  if (texture.gpuHandle && texture.gpuOwner == id_) {
+    if (texture.gpuLevels >= want) return texture.gpuHandle;
+    // Read at a level its copy lacks: the copy goes, and its picture comes back whole.
+    const GLuint old = texture.gpuHandle;
+    stats_.liveBytes -= live_[old].bytes;
+    live_.erase(old);
+    glDeleteTextures(1, &old);
+    want = TextureImage::levelCount(texture.width(), texture.height());
+  }
   Copy copy;
   copy.file = texture.file().string();
   if (auto pooled = pooledByFile_.find(copy.file); !copy.file.empty() && pooled != pooledByFile_.end()) {
@@ -118,13 +158,20 @@ GLuint GpuTextures::get(const Texture& texture) {
     pooledByFile_.erase(pooled);
     stats_.pooledBytes -= copy.bytes;
     stats_.pooledCount = pool_.size();
-    ++stats_.reuses;
-  } else {
-    copy.name = upload(texture, copy.bytes);
+    if (copy.levels < want) {
+      glDeleteTextures(1, &copy.name);
+      copy.name = 0;
+    } else {
+      ++stats_.reuses;
+    }
+  }
+  if (!copy.name) {
+    upload(texture, want, copy);
     ++stats_.uploads;
   }
   texture.gpuHandle = copy.name;
   texture.gpuOwner = id_;
+  texture.gpuLevels = copy.levels;
   copy.texture = &texture;
   stats_.liveBytes += copy.bytes;
   live_[copy.name] = std::move(copy);
@@ -133,23 +180,24 @@ GLuint GpuTextures::get(const Texture& texture) {
   return texture.gpuHandle;
 }
 
-GLuint GpuTextures::upload(const Texture& texture, size_t& bytes) {
+void GpuTextures::upload(const Texture& texture, int levels, Copy& copy) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const int levels = TextureImage::levelCount(texture.width(), texture.height());
-  // Storage of the whole chain at once, then each level as it stands, band by band: nothing is
-  // filtered here and no second copy of the picture is held.
+  // Storage of the levels at once, then each level as it stands, band by band: nothing is filtered
+  // here and no second copy of the picture is held.
   bool read = texture.width() > 0 && texture.height() > 0;
   if (read) {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.width(), texture.height());
-    read = texture.readBands([](const TextureBand& b) {
-      glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.firstRow, b.width, b.rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                      b.pixels);
+    read = texture.readBands([levels](const TextureBand& b) {
+      if (b.level < levels)
+        glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.firstRow, b.width, b.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        b.pixels);
     });
   }
-  bytes = TextureImage::chainBytes(texture.width(), texture.height());
+  copy.levels = levels;
+  copy.bytes = TextureImage::chainBytes(texture.width(), texture.height(), levels);
   if (!read) {
     spdlog::warn("picture {} has no pixels; drawn clear", texture.path());
     glDeleteTextures(1, &name);
@@ -158,7 +206,8 @@ GLuint GpuTextures::upload(const Texture& texture, size_t& bytes) {
     const uint8_t clear[4] = {0, 0, 0, 0};
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, clear);
-    bytes = 4;
+    copy.bytes = 4;
+    copy.levels = TextureImage::levelCount(texture.width(), texture.height());  // never asked for again
   }
   // The GUI draws with these (the 3D view binds a repeating sampler over them). Pictures are made for
   // screens twice the design size, so one mip level down is what a design-size screen shows; blending
@@ -168,7 +217,7 @@ GLuint GpuTextures::upload(const Texture& texture, size_t& bytes) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl::checkError("texture upload");
-  return name;
+  copy.name = name;
 }
 
 }  // namespace crease

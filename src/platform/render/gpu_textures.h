@@ -30,10 +30,22 @@ class GpuTextures {
   GpuTextures& operator=(const GpuTextures&) = delete;
 
   // The GL name of the texture's copy (premultiplied alpha, mipmapped), uploaded on first use. A picture
-  // that cannot be read gets one clear texel, so it is tried once.
-  GLuint get(const Texture& texture);
-  // The bytes get() would upload for the texture now: 0 when its copy is live or waits in the pool.
-  size_t bytesToUpload(const Texture& texture) const;
+  // that cannot be read gets one clear texel, so it is tried once. `levels` is how many mip levels, from
+  // the largest, the caller reads (0: all): a copy holds only those, so a screen's picture drawn about
+  // its own size takes three quarters of its whole chain. A copy asked for more levels than it holds is
+  // uploaded again with all of them, so a picture goes up at most twice.
+  GLuint get(const Texture& texture, int levels = 0);
+  // The bytes get() would upload for the texture now: 0 when its copy is live or waits in the pool with
+  // the levels asked for.
+  size_t bytesToUpload(const Texture& texture, int levels = 0) const;
+  // Before a pass uploads `bytes` of new copies, in the frame that would hold the most: the copies of
+  // pictures from files that nothing asked for this frame (the last screen's) go first, least lately
+  // drawn first, while the live copies with the new ones would be beyond the live allowance, and so does
+  // what the pool has no room for then. A screen's worth of uploads (kTrimBytes) also has the C library
+  // hand back the heap it keeps free (the last screen's objects, the rasteriser's shader compiles): it
+  // takes a millisecond or two, in a frame that spends more on its uploads.
+  void makeRoom(size_t bytes);
+  static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
   // kIdleFrames frames go to the pool.
   void frameDone();
@@ -54,6 +66,7 @@ class GpuTextures {
   struct Copy {
     GLuint name = 0;
     size_t bytes = 0;
+    int levels = 0;
     std::string file;                  // empty for a texture made in memory: never pooled
     const Texture* texture = nullptr;  // while live
   };
@@ -62,10 +75,11 @@ class GpuTextures {
   void pool(Copy copy);
   // A live copy goes to the pool; the texture has none until it is asked for again.
   std::unordered_map<GLuint, Copy>::iterator demote(std::unordered_map<GLuint, Copy>::iterator it);
-  // Lets the oldest pooled copies go until the pool fits its room.
-  void trimPool();
-  size_t poolRoom() const;
-  GLuint upload(const Texture& texture, size_t& bytes);
+  // Lets the oldest pooled copies go until the pool fits its room with `incoming` more live bytes.
+  void trimPool(size_t incoming = 0);
+  size_t poolRoom(size_t incoming = 0) const;
+  // Uploads the first `levels` levels (all of them when 0) into `copy`'s name, bytes and levels.
+  void upload(const Texture& texture, int levels, Copy& copy);
 
   uint64_t id_;
   size_t poolBytes_, liveBytesBeforeShrink_;

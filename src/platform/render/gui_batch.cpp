@@ -109,7 +109,6 @@ GuiBatch::~GuiBatch() {
 GuiBatch::Planned GuiBatch::plan(const GuiDrawList& list, Vec2 targetPixels, bool mayWait) {
   mayWait_ = mayWait;
   waiting_ = false;
-  uploadedThisPlan_ = 0;
   std::swap(vertices_, lastVertices_);
   std::swap(batches_, lastBatches_);
   lastTarget_ = target_;
@@ -214,21 +213,40 @@ bool GuiBatch::hideCovered() {
 }
 
 void GuiBatch::build() {
+  // The pictures the pass reads, each with the levels its quads read, and which of them go up now:
+  // all, or those within the frame's budget when the pass may wait. Room is made before any goes up.
+  pictures_.clear();
+  for (Pending& q : pending_) {
+    if (!q.texture) continue;
+    auto it = std::find_if(pictures_.begin(), pictures_.end(),
+                           [&](const Picture& p) { return p.texture == q.texture; });
+    if (it == pictures_.end()) it = pictures_.insert(pictures_.end(), {q.texture, 0, true});
+    it->levels = std::max(it->levels, q.level + 1);
+    q.picture = static_cast<uint16_t>(it - pictures_.begin());
+  }
+  size_t uploading = 0;
+  for (Picture& p : pictures_) {
+    const size_t bytes = textures_.bytesToUpload(*p.texture, p.levels);
+    if (bytes == 0) continue;
+    if (mayWait_) {
+      waiting_ = true;
+      if (uploading > 0 && uploading + bytes > kUploadBytesPerFrame) {
+        p.now = false;
+        continue;
+      }
+    }
+    uploading += bytes;
+  }
+  textures_.makeRoom(uploading);
   for (const Pending& q : pending_) {
     if (!q.texture) {
       addQuad(q.page, Shading::Glyphs, q);
       continue;
     }
-    if (mayWait_) {
-      const size_t bytes = textures_.bytesToUpload(*q.texture);
-      if (bytes > 0) {
-        waiting_ = true;
-        if (uploadedThisPlan_ > 0 && uploadedThisPlan_ + bytes > kUploadBytesPerFrame) continue;
-        uploadedThisPlan_ += bytes;
-      }
-    }
+    const Picture& p = pictures_[q.picture];
+    if (!p.now) continue;
     const bool plain = q.r == 255 && q.g == 255 && q.b == 255 && q.a == 255;
-    addQuad(textures_.get(*q.texture), plain ? Shading::Picture : Shading::TintedPicture, q);
+    addQuad(textures_.get(*q.texture, p.levels), plain ? Shading::Picture : Shading::TintedPicture, q);
   }
 }
 

@@ -31,7 +31,7 @@ class GuiBatch {
     bool coversTarget = false;  // an opaque picture covers every pixel: nothing under the pass shows
   };
   // Plans the list's pass for a target of targetPixels (origin top-left), uploading the pictures it
-  // needs. A pass that may wait uploads at most kUploadBytesPerFrame (but always one picture) and
+  // needs (the mip levels its quads read, once room is made for them). A pass that may wait uploads at most kUploadBytesPerFrame (but always one picture) and
   // leaves the rest for the next frames.
   Planned plan(const GuiDrawList& list, Vec2 targetPixels, bool mayWait = false);
   // Draws the last plan in its order over what the bound framebuffer holds.
@@ -59,6 +59,14 @@ class GuiBatch {
     bool oneToOne = false;
     bool solid = false;  // opaque at every pixel it covers: what is drawn under it never shows
     uint8_t level = 0;   // the mip level a filtered picture reads
+    uint16_t picture = 0;  // its picture in pictures_, once build() has listed them
+  };
+  // A picture a pass reads: how many levels (from the largest) its quads read, and whether it is drawn
+  // this frame (it may wait for the frame's upload budget).
+  struct Picture {
+    const Texture* texture = nullptr;
+    int levels = 0;
+    bool now = true;
   };
   void drawTexture(const GuiDrawItem& item);
   void drawText(const GuiDrawItem& item);
@@ -96,13 +104,13 @@ class GuiBatch {
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLuint nearestSamplers_[2] = {0, 0};  // for glyph pages, for pictures
   std::vector<Pending> pending_;
+  std::vector<Picture> pictures_;
   std::vector<Pending> scratch_[3];  // hideCovered's, kept between passes so that a pass allocates nothing
   std::vector<Vertex> vertices_, lastVertices_;
   std::vector<Batch> batches_, lastBatches_;
   Vec2 target_{0, 0}, lastTarget_{0, 0};
   uint64_t handedOut_ = 0;  // GL names of pictures handed out by the end of the last plan
   bool mayWait_ = false, waiting_ = false;
-  size_t uploadedThisPlan_ = 0;
   int drawCalls_ = 0;
   size_t indexCapacity_ = 0;
 };
