@@ -272,6 +272,13 @@ TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
   gpu.get(*d);
   EXPECT_EQ(gpu.stats().pooledCount, 0u) << "three live copies leave none";
   EXPECT_EQ(gpu.stats().liveBytes, 3 * one);
+  // Beyond the allowance the copies a frame did not draw go to the pool at once, not after a while.
+  gpu.frameDone();
+  gpu.get(*a);
+  gpu.frameDone();
+  EXPECT_EQ(gpu.stats().liveCount, 1u);
+  EXPECT_EQ(gpu.stats().pooledCount, 2u);
+  EXPECT_EQ(gpu.bytesToUpload(*c), 0u);
 }
 
 // A copy holds the mip levels its draws read: a picture drawn at its own size takes its largest level

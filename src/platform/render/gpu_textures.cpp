@@ -87,11 +87,14 @@ void GpuTextures::setPoolBytes(size_t bytes) {
 
 void GpuTextures::frameDone() {
   ++frame_;
+  // A screen changing over the match's view would otherwise hold the last screen's copies for a while
+  // with the next one's, and the next scene's.
+  const uint64_t idleFrames = stats_.liveBytes > liveBytesBeforeShrink_ ? 2 : kIdleFrames;
   for (auto it = live_.begin(); it != live_.end();) {
     Copy& copy = it->second;
     const Texture& t = *copy.texture;
     if (copy.file.empty() || t.gpuHandle != copy.name || t.gpuOwner != id_ ||
-        t.gpuUsedFrame + kIdleFrames > frame_) {
+        t.gpuUsedFrame + idleFrames > frame_) {
       ++it;
       continue;
     }

@@ -22,7 +22,8 @@ class GpuTextures {
   static constexpr size_t kDefaultPoolBytes = size_t{12} << 20;
   // The pool gives way to live copies beyond this much: a screen that draws more than any menu (the
   // match's scoreboard over its 3D view) keeps less of the last screens' pictures, not more memory.
-  static constexpr size_t kDefaultLiveBytes = size_t{44} << 20;
+  // Beyond it, too, the last screen's copies go as soon as a frame has not drawn them.
+  static constexpr size_t kDefaultLiveBytes = size_t{36} << 20;
 
   explicit GpuTextures(size_t poolBytes = kDefaultPoolBytes, size_t liveBytes = kDefaultLiveBytes);
   ~GpuTextures();  // frees what is left; call while the GL context is current
@@ -47,7 +48,8 @@ class GpuTextures {
   void makeRoom(size_t bytes);
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
-  // kIdleFrames frames go to the pool.
+  // kIdleFrames frames (in the last frame, while the live copies are beyond the allowance) go to the
+  // pool.
   void frameDone();
   // Counts as asked for this frame without handing the copy out: a 3D object out of the camera's sight
   // now is in it after the next cut, and its picture should not be uploaded again mid-play then.
