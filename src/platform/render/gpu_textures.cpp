@@ -11,10 +11,12 @@ namespace crease {
 
 namespace {
 uint64_t g_nextId = 1;
-// The levels a copy takes when `asked` are read (0: all), of the picture's whole chain.
+// The levels a copy takes when `asked` are read (0: all): the largest alone or all of them. Those below
+// the second add a twelfth of the largest; a copy holding only some would go up again whenever a draw
+// read one more (a picture drawn smaller on the next screen).
 int levelsFor(const Texture& texture, int asked) {
   const int all = TextureImage::levelCount(texture.width(), texture.height());
-  return asked <= 0 ? all : std::min(asked, all);
+  return asked == 1 ? 1 : all;
 }
 // Which GpuTextures made which owner id; a texture whose owner is gone has nothing to free.
 std::unordered_map<uint64_t, GpuTextures*>& owners() {
@@ -138,7 +140,7 @@ void GpuTextures::makeRoom(size_t bytes) {
     demote(live_.find(name));
   }
   trimPool(bytes);
-  if (bytes >= kTrimBytes) malloc_trim(0);
+  if (bytes >= kTrimBytes && mallinfo2().fordblks >= 2 * kTrimBytes) malloc_trim(0);
 }
 
 GLuint GpuTextures::get(const Texture& texture, int levels) {

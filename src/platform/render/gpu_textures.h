@@ -32,9 +32,10 @@ class GpuTextures {
 
   // The GL name of the texture's copy (premultiplied alpha, mipmapped), uploaded on first use. A picture
   // that cannot be read gets one clear texel, so it is tried once. `levels` is how many mip levels, from
-  // the largest, the caller reads (0: all): a copy holds only those, so a screen's picture drawn about
-  // its own size takes three quarters of its whole chain. A copy asked for more levels than it holds is
-  // uploaded again with all of them, so a picture goes up at most twice.
+  // the largest, the caller reads (0: all): a copy for the largest alone holds only that, so a screen's
+  // picture drawn about its own size takes three quarters of its whole chain; any other holds them all.
+  // A copy asked for more levels than it holds is uploaded again with all of them, so a picture goes up
+  // at most twice.
   GLuint get(const Texture& texture, int levels = 0);
   // The bytes get() would upload for the texture now: 0 when its copy is live or waits in the pool with
   // the levels asked for.
@@ -43,8 +44,9 @@ class GpuTextures {
   // pictures from files that nothing asked for this frame (the last screen's) go first, least lately
   // drawn first, while the live copies with the new ones would be beyond the live allowance, and so does
   // what the pool has no room for then. A screen's worth of uploads (kTrimBytes) also has the C library
-  // hand back the heap it keeps free (the last screen's objects, the rasteriser's shader compiles): it
-  // takes a millisecond or two, in a frame that spends more on its uploads.
+  // hand back the heap it keeps free (the last screen's objects, the rasteriser's shader compiles) when
+  // that is twice as much: 10 to 15 MB at the match's screen changes. Not for less: handing back costs
+  // a millisecond or two, and the next allocations the page faults of what was handed back.
   void makeRoom(size_t bytes);
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
