@@ -46,7 +46,7 @@ class GpuTextures {
   // what the pool has no room for then. A screen's worth of uploads (kTrimBytes) also has the C library
   // hand back the heap it keeps free (the last screen's objects, the rasteriser's shader compiles) when
   // that is twice as much: 10 to 15 MB at the match's screen changes. Not for less: handing back costs
-  // a millisecond or two, and the next allocations the page faults of what was handed back.
+  // a millisecond or two, and the next allocations pay for the pages handed back.
   void makeRoom(size_t bytes);
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
