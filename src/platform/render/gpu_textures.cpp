@@ -140,7 +140,7 @@ void GpuTextures::makeRoom(size_t bytes) {
     demote(live_.find(name));
   }
   trimPool(bytes);
-  if (bytes >= kTrimBytes && mallinfo2().fordblks >= 2 * kTrimBytes) malloc_trim(0);
+  if (bytes >= kTrimBytes) malloc_trim(0);
 }
 
 GLuint GpuTextures::get(const Texture& texture, int levels) {

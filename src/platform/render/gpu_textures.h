@@ -43,10 +43,9 @@ class GpuTextures {
   // Before a pass uploads `bytes` of new copies, in the frame that would hold the most: the copies of
   // pictures from files that nothing asked for this frame (the last screen's) go first, least lately
   // drawn first, while the live copies with the new ones would be beyond the live allowance, and so does
-  // what the pool has no room for then. A screen's worth of uploads (kTrimBytes) also has the C library
-  // hand back the heap it keeps free (the last screen's objects, the rasteriser's shader compiles) when
-  // that is twice as much: 10 to 15 MB at the match's screen changes. Not for less: handing back costs
-  // a millisecond or two, and the next allocations pay for the pages handed back.
+  // what the pool has no room for then. A screen's worth of uploads (kTrimBytes or more) also has the
+  // C library hand back the heap it keeps free (the last screen's objects, the rasteriser's compiles):
+  // 10 to 13 MB at the match's screens, for 0.2 to 3 ms in a frame that uploads that much anyway.
   void makeRoom(size_t bytes);
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
