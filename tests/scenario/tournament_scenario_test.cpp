@@ -93,17 +93,26 @@ TEST(TournamentScenario, AMatchKilledAtARandomBallResumesFromItsLastCompletedBal
   const int ball = 1 + static_cast<int>(entropy() % (innings == 0 ? 17 : 2));
   SCOPED_TRACE("killed at ball " + std::to_string(ball) + " of innings " + std::to_string(innings + 1));
   const std::vector<std::string> args{"--seed", "13", "--overs", "3"};
-  // A stored number, or -1 while it is not stored yet.
-  auto saved = [&](const char* key) {
-    const std::string v = game.get(key);
-    return v == "<absent>" ? -1 : std::stoi(v);
-  };
-  const bool killed = game.autoplayUntilKilled(args, [&] {
-    if (saved("isShowGameSaveDataPopup") != 1) return false;
-    const int now = saved("inningChange");
-    return now > innings ||
-           (now == innings && 6 * saved("NoOfOversDoneSET") + saved("goodBallCntSET") >= ball);
-  });
+  // Headless, the game plays a ball in a few hundredths of a second: near the ball, and from the first
+  // innings' last over through a chase (which may last two or three balls), it runs only a moment between
+  // looks, or it could play past the ball, or the whole chase, unseen.
+  bool near = false;
+  const bool killed = game.autoplayUntilKilled(
+      args,
+      [&] {
+        const nlohmann::json store = game.stored();
+        // A stored number, or -1 while it is not stored yet.
+        auto saved = [&](const char* key) {
+          const auto it = store.find(key);
+          return it == store.end() ? -1 : it->value("value", -1);
+        };
+        if (saved("isShowGameSaveDataPopup") != 1) return false;
+        const int now = saved("inningChange");
+        const int done = 6 * saved("NoOfOversDoneSET") + saved("goodBallCntSET");
+        near = now > 0 || done + 3 >= (innings == 0 ? ball : 12);
+        return now > innings || (now == innings && done >= ball);
+      },
+      [&] { return near ? 0.15 : 1.5; });
   ASSERT_TRUE(killed) << "the run ended before that ball";
   // The match as it stood after its last completed ball: the checkpoint the resume starts from.
   const nlohmann::json checkpoint = nlohmann::json::parse(game.get("MatchCheckpoint"), nullptr, false);

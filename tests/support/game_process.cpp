@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -178,17 +179,24 @@ nlohmann::json HeadlessGame::autoplay(const std::vector<std::string>& args) {
 }
 
 bool HeadlessGame::autoplayUntilKilled(const std::vector<std::string>& args,
-                                       const std::function<bool()>& killNow) {
+                                       const std::function<bool()>& killNow,
+                                       const std::function<double()>& runFor) {
   ChildProcess child(program_, autoplayArgs(args, dir_ / ("report" + std::to_string(runs_) + ".json")));
   while (child.running()) {
+    const auto lookStart = std::chrono::steady_clock::now();
     if (child.killIf(killNow)) {
       last_ = child.wait();
       return true;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - lookStart) * runFor());
   }
   last_ = child.wait();
   return false;
+}
+
+nlohmann::json HeadlessGame::stored() const {
+  const ProcessResult r = runProcess(program_, {"--data-dir", profile().string(), "--dump-store"});
+  return r.exitCode == 0 ? nlohmann::json::parse(r.output, nullptr, false) : nlohmann::json();
 }
 
 std::string HeadlessGame::get(const std::string& key) const {

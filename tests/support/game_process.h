@@ -65,11 +65,15 @@ class HeadlessGame {
   std::vector<std::string> playArgs(const std::string& script, const std::filesystem::path& report);
   // The built-in test player plays against this game's profile (--autoplay and `args`); returns the report.
   nlohmann::json autoplay(const std::vector<std::string>& args);
-  // The same, killed with SIGKILL (as pulling the plug would) as soon as `killNow` says so, asked every
-  // twentieth of a second. False when the run ended first.
-  bool autoplayUntilKilled(const std::vector<std::string>& args, const std::function<bool()>& killNow);
+  // The same, killed with SIGKILL (as pulling the plug would) as soon as `killNow` says so. The game is
+  // stopped while it is asked, then runs `runFor()` times as long as the look took (a look's cost follows
+  // the build's speed, as the game's does) before the next look. False when the run ended first.
+  bool autoplayUntilKilled(const std::vector<std::string>& args, const std::function<bool()>& killNow,
+                           const std::function<double()>& runFor);
   // The stored value as `--get` prints it, or "<absent>".
   std::string get(const std::string& key) const;
+  // Every stored key, as `--dump-store` prints them (one process for many keys).
+  nlohmann::json stored() const;
   void freshProfile();
   // Plays with another build of the game (a GameCopy) from now on.
   void useBinary(std::string program) { program_ = std::move(program); }
