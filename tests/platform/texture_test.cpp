@@ -341,11 +341,11 @@ TEST_F(TextureFiles, ANewScreensUploadsPushOutTheLastScreensCopiesFirst) {
   gpu.frameDone();
   gpu.get(*drawn);  // this frame's
 
-  gpu.makeRoom(one / 2);
+  gpu.makeRoom(one / 2, false);
   EXPECT_EQ(gpu.stats().liveCount, 3u) << "room for half a picture more takes one out";
   EXPECT_EQ(gpu.bytesToUpload(*older), one) << "the least lately drawn went";
   EXPECT_EQ(gpu.bytesToUpload(*old), 0u);
-  gpu.makeRoom(10 * one);
+  gpu.makeRoom(10 * one, false);
   EXPECT_EQ(gpu.stats().liveCount, 2u) << "this frame's copy and the one made in memory stay";
   EXPECT_EQ(gpu.bytesToUpload(*drawn), 0u);
   EXPECT_EQ(gpu.bytesToUpload(*made), 0u);

@@ -128,7 +128,7 @@ size_t GpuTextures::bytesToUpload(const Texture& texture, int levels) const {
   return TextureImage::chainBytes(texture.width(), texture.height(), want);
 }
 
-void GpuTextures::makeRoom(size_t bytes) {
+void GpuTextures::makeRoom(size_t bytes, bool handBackHeap) {
   if (bytes == 0) return;
   std::vector<std::pair<uint64_t, GLuint>> idle;  // last asked for, name
   for (const auto& [name, copy] : live_)
@@ -140,7 +140,7 @@ void GpuTextures::makeRoom(size_t bytes) {
     demote(live_.find(name));
   }
   trimPool(bytes);
-  if (bytes >= kTrimBytes) malloc_trim(0);
+  if (handBackHeap && bytes >= kTrimBytes) malloc_trim(0);
 }
 
 GLuint GpuTextures::get(const Texture& texture, int levels) {

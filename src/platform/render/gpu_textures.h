@@ -43,10 +43,12 @@ class GpuTextures {
   // Before a pass uploads `bytes` of new copies, in the frame that would hold the most: the copies of
   // pictures from files that nothing asked for this frame (the last screen's) go first, least lately
   // drawn first, while the live copies with the new ones would be beyond the live allowance, and so does
-  // what the pool has no room for then. A screen's worth of uploads (kTrimBytes or more) also has the
-  // C library hand back the heap it keeps free (the last screen's objects, the rasteriser's compiles):
-  // 10 to 13 MB at the match's screens, for 0.2 to 3 ms in a frame that uploads that much anyway.
-  void makeRoom(size_t bytes);
+  // what the pool has no room for then. A frame that must show a screen's pictures at once over the
+  // moving 3D view (`handBackHeap`: the match's screens, where a run's memory peaks) also has the C
+  // library hand back the heap it keeps free when it uploads kTrimBytes or more: 10 to 13 MB there, for
+  // 0.2 to 3 ms in a frame that uploads that much anyway. Menus' screens, which may wait for their
+  // pictures, go without: there it made changes 2 ms slower and the peak no lower.
+  void makeRoom(size_t bytes, bool handBackHeap);
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
   // kIdleFrames frames (in the last frame, while the live copies are beyond the allowance) go to the

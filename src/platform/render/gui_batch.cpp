@@ -237,7 +237,7 @@ void GuiBatch::build() {
     }
     uploading += bytes;
   }
-  textures_.makeRoom(uploading);
+  textures_.makeRoom(uploading, !mayWait_);
   for (const Pending& q : pending_) {
     if (!q.texture) {
       addQuad(q.page, Shading::Glyphs, q);
