@@ -132,6 +132,11 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
   // Pixels per unit of size at unit distance, for choosing mesh detail.
   const float focal =
       whole.height * 0.5f / std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) * 0.5f);
+  // The view is a rigid motion: a row of the view-projection matrix is the projection's scale along it,
+  // and the last one gives a point's depth (w).
+  const Vec3 depthRow(viewProj[0][3], viewProj[1][3], viewProj[2][3]);
+  const float scaleX = glm::length(Vec3(viewProj[0][0], viewProj[1][0], viewProj[2][0]));
+  const float scaleY = glm::length(Vec3(viewProj[0][1], viewProj[1][1], viewProj[2][1]));
   const Vec3 lightTravel = sun ? sun->direction() : Vec3(0, -1, 0);
   const bool shadowsOn = sun && sun->shadowStrength() > 0 && lightTravel.y < -0.05f;
 
@@ -209,7 +214,14 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
           const auto program = mat->mainTexture() ? ScenePrograms::Picture : ScenePrograms::Plain;
           plan.opaque.push_back({mat, lookOf(*mat, program), mesh, mirrored, {}, 0, 0});
         }
-        plan.opaque[it->second].instances.push_back(inst);
+        Batch& batch = plan.opaque[it->second];
+        batch.instances.push_back(inst);
+        // A sphere about the eye covers the view; else its disc's area over the view's 2 by 2.
+        const float w = glm::dot(depthRow, c) + viewProj[3][3];
+        batch.viewShare =
+            w <= radius
+                ? 1
+                : std::min(1.0f, batch.viewShare + 0.7854f * radius * radius * scaleX * scaleY / (w * w));
       }
     }
     // A shadow of a few pixels is not worth its draw.

@@ -35,27 +35,6 @@ constexpr size_t kHandOverVertices = 8000;
 // At least this share of the view: drawn first.
 constexpr float kWide = 0.05f;
 
-// The share of the view a batch's bounding spheres cover, at most 1 (a sphere about the eye covers it).
-template <class Instance>
-float viewShare(const Mat4& viewProj, const MeshData& d, const std::vector<Instance>& instances) {
-  const Vec3 row3(viewProj[0][3], viewProj[1][3], viewProj[2][3]);
-  // The view is a rigid motion: a row of the view-projection matrix is the projection's scale along it.
-  const float sx = glm::length(Vec3(viewProj[0][0], viewProj[1][0], viewProj[2][0]));
-  const float sy = glm::length(Vec3(viewProj[0][1], viewProj[1][1], viewProj[2][1]));
-  float share = 0;
-  for (const Instance& inst : instances) {
-    const Mat4 m = glm::make_mat4(inst.model);
-    const Vec3 c(m * Vec4(d.boundsCenter, 1));
-    const float r = d.boundsRadius * std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])),
-                                               glm::length(Vec3(m[2]))});
-    const float w = glm::dot(row3, c) + viewProj[3][3];
-    if (w <= r) return 1;
-    share += 0.7854f * r * r * sx * sy / (w * w);  // the disc's area over the view's 2 by 2
-    if (share >= 1) return 1;
-  }
-  return share;
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuTextures& textures) : textures_(textures) {
@@ -167,7 +146,7 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   opaqueState();
   order_.clear();
   for (const Batch& b : plan.opaque) {
-    if (viewShare(plan.view.viewProj, MeshLibrary::data(b.mesh), b.instances) >= kWide) {
+    if (b.viewShare >= kWide) {
       useLook(b.look);
       drawInstances(b);
     } else {

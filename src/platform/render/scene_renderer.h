@@ -74,6 +74,7 @@ class SceneRenderer {
     std::vector<Instance> instances;
     float distance = 0;  // transparent batches hold one instance, drawn far to near
     size_t first = 0;    // where its instances start in the uploaded buffer
+    float viewShare = 0;  // opaque ones: the share of the view their bounding spheres cover, at most 1
   };
   struct CameraPlan {
     Rect viewport;  // whole pixels
