@@ -196,12 +196,15 @@ TEST_F(TextureFiles, AReleasedPictureComesBackFromThePoolWithoutAnUpload) {
   EXPECT_EQ(gpu.stats().uploads, 1u) << "A came back from the pool";
   EXPECT_EQ(gpu.stats().reuses, 1u);
 
-  // Three released pictures in a pool for two: the one released first goes.
+  // Three released pictures in a pool for two: once the frame is done, the one released first goes.
   Resources::unloadUnused();
+  gpu.frameDone();
   draw("B");
   Resources::unloadUnused();
+  gpu.frameDone();
   draw("C");
   Resources::unloadUnused();
+  gpu.frameDone();
   EXPECT_EQ(gpu.stats().pooledCount, 2u);
   EXPECT_LE(gpu.stats().pooledBytes, 2 * TextureImage::chainBytes(64, 64));
   draw("A");
@@ -216,6 +219,29 @@ TEST_F(TextureFiles, AReleasedPictureComesBackFromThePoolWithoutAnUpload) {
     gpu.get(*made);
   }
   EXPECT_EQ(gpu.stats().pooledCount, pooled);
+}
+
+// A screen change lets the last screen's pictures go and loads the next screen's in one frame: the
+// pictures they share (the common background) are taken back even with no room in the pool, and what
+// is not taken back goes when the frame is done.
+TEST_F(TextureFiles, TheNextScreenTakesBackWhatItSharesWithTheLastInTheSameFrame) {
+  std::string error;
+  auto display = testing::openOffscreen(64, 64, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  GpuTextures gpu(0);  // no room to pool anything across frames
+  for (const char* name : {"Shared", "Last"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  gpu.get(*Resources::load<Texture>("TEXTURES/Shared"));
+  gpu.get(*Resources::load<Texture>("TEXTURES/Last"));
+  gpu.frameDone();
+  Resources::unloadUnused();
+  auto shared = Resources::load<Texture>("TEXTURES/Shared");
+  EXPECT_EQ(gpu.bytesToUpload(*shared), 0u);
+  gpu.get(*shared);
+  EXPECT_EQ(gpu.stats().uploads, 2u) << "the shared picture did not go up again";
+  EXPECT_EQ(gpu.stats().reuses, 1u);
+  gpu.frameDone();
+  EXPECT_EQ(gpu.stats().pooledCount, 0u) << "the last screen's own picture went with the frame";
+  EXPECT_EQ(gpu.stats().pooledBytes, 0u);
 }
 
 // A picture its screen still holds but has not drawn for a while (a match's tutorial, its scoreboard
@@ -252,14 +278,14 @@ TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {
   EXPECT_EQ(gpu.stats().pooledCount, 2u);
 }
 
-// The pool gives way to a screen that draws more than the live allowance: pooled copies go first.
+// The pool holds what the live copies leave of the allowance: it gives way as a screen draws more.
 TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
   std::string error;
   auto display = testing::openOffscreen(64, 64, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   const size_t one = TextureImage::chainBytes(64, 64);
-  GpuTextures gpu(2 * one, one);  // a pool for two, live copies beyond one taking its room
-  for (const char* name : {"A", "B", "C", "D"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  GpuTextures gpu(2 * one, 3 * one);  // a pool for two, under an allowance of three in all
+  for (const char* name : {"A", "B", "C", "D", "E"}) writePng(name, 64, 64, {10, 20, 30, 255});
   auto a = Resources::load<Texture>("TEXTURES/A");
   gpu.get(*a);
   gpu.get(*Resources::load<Texture>("TEXTURES/B"));
@@ -272,13 +298,18 @@ TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
   gpu.get(*d);
   EXPECT_EQ(gpu.stats().pooledCount, 0u) << "three live copies leave none";
   EXPECT_EQ(gpu.stats().liveBytes, 3 * one);
-  // Beyond the allowance the copies a frame did not draw go to the pool at once, not after a while.
+  // Beyond the allowance the copies a frame did not draw go to the pool at once, not after a while,
+  // and the pool keeps what fits beside the one still drawn.
+  auto e = Resources::load<Texture>("TEXTURES/E");
+  gpu.get(*e);
   gpu.frameDone();
   gpu.get(*a);
   gpu.frameDone();
   EXPECT_EQ(gpu.stats().liveCount, 1u);
   EXPECT_EQ(gpu.stats().pooledCount, 2u);
-  EXPECT_EQ(gpu.bytesToUpload(*c), 0u);
+  int pooled = 0;
+  for (const auto& t : {c, d, e}) pooled += gpu.bytesToUpload(*t) == 0;
+  EXPECT_EQ(pooled, 2);
 }
 
 // A copy holds the mip levels its draws read: a picture drawn at its own size takes its largest level

@@ -55,20 +55,22 @@ void GpuTextures::release(GLuint name) {
 
 void GpuTextures::pool(Copy copy) {
   copy.texture = nullptr;
-  if (copy.file.empty() || copy.bytes > poolRoom() || pooledByFile_.count(copy.file)) {
+  if (copy.file.empty() || pooledByFile_.count(copy.file)) {
     glDeleteTextures(1, &copy.name);
     return;
   }
+  // Kept whatever the room until the frame is done or room is made: a screen that lets its pictures
+  // go and the next one, made in the same frame, share some (the common background), and a copy let go
+  // here would go up again at once while the driver still holds the old one for the frame in flight.
   stats_.pooledBytes += copy.bytes;
   pool_.push_back(std::move(copy));
   pooledByFile_[pool_.back().file] = std::prev(pool_.end());
-  trimPool();
+  stats_.pooledCount = pool_.size();
 }
 
 size_t GpuTextures::poolRoom(size_t incoming) const {
   const size_t live = stats_.liveBytes + incoming, allowed = liveBytesBeforeShrink_;
-  const size_t over = live > allowed ? live - allowed : 0;
-  return over < poolBytes_ ? poolBytes_ - over : 0;
+  return live < allowed ? std::min(poolBytes_, allowed - live) : 0;
 }
 
 void GpuTextures::trimPool(size_t incoming) {
@@ -102,6 +104,7 @@ void GpuTextures::frameDone() {
     }
     it = demote(it);
   }
+  trimPool();
 }
 
 std::unordered_map<GLuint, GpuTextures::Copy>::iterator GpuTextures::demote(
@@ -170,7 +173,8 @@ GLuint GpuTextures::get(const Texture& texture, int levels) {
       ++stats_.reuses;
     }
   }
-  if (!copy.name) {
+  const bool uploaded = !copy.name;
+  if (uploaded) {
     upload(texture, want, copy);
     ++stats_.uploads;
   }
@@ -181,7 +185,8 @@ GLuint GpuTextures::get(const Texture& texture, int levels) {
   stats_.liveBytes += copy.bytes;
   live_[copy.name] = std::move(copy);
   stats_.liveCount = live_.size();
-  trimPool();
+  // A copy taken back from the pool adds nothing: only an upload makes the pool give way.
+  if (uploaded) trimPool();
   return texture.gpuHandle;
 }
 

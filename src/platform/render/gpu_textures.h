@@ -20,7 +20,7 @@ class GpuTextures {
   // Room for a screen's smaller pictures, not for the largest (the common background takes 13 MB):
   // memory is the other budget, and a screen change hides its uploads in frames that show the last one.
   static constexpr size_t kDefaultPoolBytes = size_t{12} << 20;
-  // The pool gives way to live copies beyond this much: a screen that draws more than any menu (the
+  // The pool holds what the live copies leave of this much: a screen that draws more than a menu (the
   // match's scoreboard over its 3D view) keeps less of the last screens' pictures, not more memory.
   // Beyond it, too, the last screen's copies go as soon as a frame has not drawn them.
   static constexpr size_t kDefaultLiveBytes = size_t{36} << 20;
@@ -52,7 +52,8 @@ class GpuTextures {
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
   // kIdleFrames frames (in the last frame, while the live copies are beyond the allowance) go to the
-  // pool.
+  // pool, and the pool lets its oldest go down to its room. Until then it keeps what was let go in the
+  // frame, so the next screen takes back what it shares with the last.
   void frameDone();
   // Counts as asked for this frame without handing the copy out: a 3D object out of the camera's sight
   // now is in it after the next cut, and its picture should not be uploaded again mid-play then.

@@ -224,10 +224,15 @@ void GuiBatch::build() {
     it->levels = std::max(it->levels, q.level + 1);
     q.picture = static_cast<uint16_t>(it - pictures_.begin());
   }
+  // Those live or waiting in the pool are taken first, so that making room for the others cannot let
+  // them go.
   size_t uploading = 0;
   for (Picture& p : pictures_) {
     const size_t bytes = textures_.bytesToUpload(*p.texture, p.levels);
-    if (bytes == 0) continue;
+    if (bytes == 0) {
+      textures_.get(*p.texture, p.levels);
+      continue;
+    }
     if (mayWait_) {
       waiting_ = true;
       if (uploading > 0 && uploading + bytes > kUploadBytesPerFrame) {
