@@ -358,8 +358,8 @@ TEST_F(SceneFixture, AViewReachingOffScreenIsCroppedNotSqueezed) {
 // wait for its upload.
 TEST_F(SceneFixture, APictureOutOfSightForAWhileKeepsItsCopy) {
   if (!open(160, 120)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
-  writePng("Near", 200, 0, 0);
-  writePng("Away", 0, 200, 0);
+  writePng("Near", 255, 0, 0);
+  writePng("Away", 0, 255, 0);
   write("Materials/Near.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Near"})");
   write("Materials/Away.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Away"})");
   scene.buildFromJson(Json::parse(R"({
@@ -374,14 +374,14 @@ TEST_F(SceneFixture, APictureOutOfSightForAWhileKeepsItsCopy) {
   auto& renderer = static_cast<GlesRenderer&>(display->renderer());
   Transform& away = scene.find("Away")->transform();
   ASSERT_EQ(shoot().at(scene.find("Cam")->getComponent<Camera>()->worldToScreenPoint({5, 2, 0})),
-            glm::ivec3(0, 200, 0));
+            glm::ivec3(0, 255, 0));
   const GpuTextures::Stats before = renderer.textureStats();
   away.setPosition({500, 1, 0});  // out of sight, its shadow too
   for (uint64_t frame = 0; frame < 2 * GpuTextures::kIdleFrames; ++frame) shoot();
   away.setPosition({5, 1, 0});
   const Shot back = shoot();
   EXPECT_EQ(back.at(scene.find("Cam")->getComponent<Camera>()->worldToScreenPoint({5, 2, 0})),
-            glm::ivec3(0, 200, 0));
+            glm::ivec3(0, 255, 0));
   EXPECT_EQ(renderer.textureStats().uploads, before.uploads);
   EXPECT_EQ(renderer.textureStats().reuses, before.reuses) << "it never left";
 }

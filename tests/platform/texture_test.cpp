@@ -244,6 +244,50 @@ TEST_F(TextureFiles, TheNextScreenTakesBackWhatItSharesWithTheLastInTheSameFrame
   EXPECT_EQ(gpu.stats().pooledBytes, 0u);
 }
 
+// An opaque picture drawn in the 3D view goes up in 16 bits: half the bytes, every texel within a step
+// of its colour and none the darker or lighter on average; a picture with a clear texel keeps 32.
+TEST_F(TextureFiles, ACompactCopyTakesHalfTheBytesAndKeepsItsColoursWithinAStep) {
+  std::string error;
+  auto display = testing::openOffscreen(64, 64, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  GpuTextures gpu;
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      px.insert(px.end(), {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4),
+                           static_cast<uint8_t>(255 - x * 3), 255});
+  const auto opaque = Texture::fromPixels(64, 64, px);
+  const GLuint name = gpu.get(*opaque, 0, GpuTextures::Texels::Compact);
+  const size_t whole = TextureImage::chainBytes(64, 64);
+  EXPECT_EQ(gpu.stats().liveBytes, whole / 2);
+
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+  std::vector<uint8_t> back(64 * 64 * 4);
+  glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+  glDeleteFramebuffers(1, &fbo);
+  const int steps[3] = {255 / 31 + 1, 255 / 63 + 1, 255 / 31 + 1};
+  for (int c = 0; c < 3; ++c) {
+    double drift = 0;
+    int worst = 0;
+    for (size_t i = 0; i < 64 * 64; ++i) {
+      const int d = back[i * 4 + c] - px[i * 4 + c];
+      drift += d;
+      worst = std::max(worst, std::abs(d));
+    }
+    EXPECT_LE(worst, steps[c]) << "channel " << c;
+    EXPECT_LT(std::abs(drift / (64 * 64)), 1.5) << "channel " << c;
+  }
+
+  px[3] = 0;
+  const auto clear = Texture::fromPixels(64, 64, px);
+  gpu.get(*clear, 0, GpuTextures::Texels::Compact);
+  EXPECT_EQ(gpu.stats().liveBytes, whole / 2 + whole) << "a clear texel keeps all 32 bits";
+}
+
 // A picture its screen still holds but has not drawn for a while (a match's tutorial, its scoreboard
 // between overs) gives its GPU copy to the pool; drawn again, it gets the same copy back.
 TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {

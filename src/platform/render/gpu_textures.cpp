@@ -18,6 +18,23 @@ int levelsFor(const Texture& texture, int asked) {
   const int all = TextureImage::levelCount(texture.width(), texture.height());
   return asked == 1 ? 1 : all;
 }
+// A band of RGBA texels as 16-bit 5-6-5, dithered by a 4x4 ordered pattern: rounding alone would band
+// the smooth shades of grass and skin into steps of an eighth of a colour's range at most.
+void toRgb565(const TextureBand& b, std::vector<uint16_t>& out) {
+  static constexpr int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  out.resize(static_cast<size_t>(b.width) * static_cast<size_t>(b.rows));
+  for (int y = 0; y < b.rows; ++y) {
+    const int* order = kOrder[(b.firstRow + y) & 3];
+    const uint8_t* in = b.pixels + static_cast<size_t>(y) * static_cast<size_t>(b.width) * 4;
+    uint16_t* row = out.data() + static_cast<size_t>(y) * static_cast<size_t>(b.width);
+    for (int x = 0; x < b.width; ++x, in += 4) {
+      // floor(v * top / 255 + (2k + 1) / 32), in integers.
+      const int offset = (2 * order[x & 3] + 1) * 255;
+      auto level = [offset](int v, int top) { return std::min(top, (v * top * 32 + offset) / (255 * 32)); };
+      row[x] = static_cast<uint16_t>(level(in[0], 31) << 11 | level(in[1], 63) << 5 | level(in[2], 31));
+    }
+  }
+}
 // Which GpuTextures made which owner id; a texture whose owner is gone has nothing to free.
 std::unordered_map<uint64_t, GpuTextures*>& owners() {
   static std::unordered_map<uint64_t, GpuTextures*> m;
@@ -146,7 +163,7 @@ void GpuTextures::makeRoom(size_t bytes, bool handBackHeap) {
   if (handBackHeap && bytes >= kTrimBytes) malloc_trim(0);
 }
 
-GLuint GpuTextures::get(const Texture& texture, int levels) {
+GLuint GpuTextures::get(const Texture& texture, int levels, Texels texels) {
   texture.gpuUsedFrame = frame_;
   int want = levelsFor(texture, levels);
   if (texture.gpuHandle && texture.gpuOwner == id_) {
@@ -175,7 +192,7 @@ GLuint GpuTextures::get(const Texture& texture, int levels) {
   }
   const bool uploaded = !copy.name;
   if (uploaded) {
-    upload(texture, want, copy);
+    upload(texture, want, texels == Texels::Compact && texture.opaque(), copy);
     ++stats_.uploads;
   }
   texture.gpuHandle = copy.name;
@@ -190,7 +207,7 @@ GLuint GpuTextures::get(const Texture& texture, int levels) {
   return texture.gpuHandle;
 }
 
-void GpuTextures::upload(const Texture& texture, int levels, Copy& copy) {
+void GpuTextures::upload(const Texture& texture, int levels, bool compact, Copy& copy) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -199,15 +216,22 @@ void GpuTextures::upload(const Texture& texture, int levels, Copy& copy) {
   // here and no second copy of the picture is held.
   bool read = texture.width() > 0 && texture.height() > 0;
   if (read) {
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.width(), texture.height());
-    read = texture.readBands([levels](const TextureBand& b) {
-      if (b.level < levels)
+    glTexStorage2D(GL_TEXTURE_2D, levels, compact ? GL_RGB565 : GL_RGBA8, texture.width(), texture.height());
+    std::vector<uint16_t> band;
+    read = texture.readBands([levels, compact, &band](const TextureBand& b) {
+      if (b.level >= levels) return;
+      if (!compact) {
         glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.firstRow, b.width, b.rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         b.pixels);
+        return;
+      }
+      toRgb565(b, band);
+      glTexSubImage2D(GL_TEXTURE_2D, b.level, 0, b.firstRow, b.width, b.rows, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                      band.data());
     });
   }
   copy.levels = levels;
-  copy.bytes = TextureImage::chainBytes(texture.width(), texture.height(), levels);
+  copy.bytes = TextureImage::chainBytes(texture.width(), texture.height(), levels) / (compact ? 2 : 1);
   if (!read) {
     spdlog::warn("picture {} has no pixels; drawn clear", texture.path());
     glDeleteTextures(1, &name);

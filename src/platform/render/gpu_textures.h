@@ -36,7 +36,13 @@ class GpuTextures {
   // picture drawn about its own size takes three quarters of its whole chain; any other holds them all.
   // A copy asked for more levels than it holds is uploaded again with all of them, so a picture goes up
   // at most twice.
-  GLuint get(const Texture& texture, int levels = 0);
+  //
+  // `texels`: how an upload keeps them. Compact is for opaque pictures drawn in the 3D view: 16 bits a
+  // texel (five of red and blue, six of green, dithered), half the memory; lit, fogged and filtered in
+  // the view, the difference does not show. A picture with any clear texel, and any asked for Full, keeps
+  // all 32. A copy serves either way once it is up.
+  enum class Texels { Full, Compact };
+  GLuint get(const Texture& texture, int levels = 0, Texels texels = Texels::Full);
   // The bytes get() would upload for the texture now: 0 when its copy is live or waits in the pool with
   // the levels asked for.
   size_t bytesToUpload(const Texture& texture, int levels = 0) const;
@@ -85,7 +91,7 @@ class GpuTextures {
   void trimPool(size_t incoming = 0);
   size_t poolRoom(size_t incoming = 0) const;
   // Uploads the first `levels` levels (all of them when 0) into `copy`'s name, bytes and levels.
-  void upload(const Texture& texture, int levels, Copy& copy);
+  void upload(const Texture& texture, int levels, bool compact, Copy& copy);
 
   uint64_t id_;
   size_t poolBytes_, liveBytesBeforeShrink_;

@@ -103,7 +103,11 @@ SceneRenderer::Look SceneRenderer::lookOf(const Material& m, ScenePrograms::Kind
   look.additive = m.shader() == ShaderKind::Additive;
   if (program != ScenePrograms::Plain) {
     const Texture* t = m.mainTexture().get();
-    look.texture = t ? textures_.get(*t) : white_;
+    // The sky's smooth, magnified shades would show the dither of compact texels.
+    look.texture = t ? textures_.get(*t, 0,
+                                     program == ScenePrograms::Sky ? GpuTextures::Texels::Full
+                                                                   : GpuTextures::Texels::Compact)
+                     : white_;
     look.textureId = t ? t->id() : 0;
   }
   return look;
