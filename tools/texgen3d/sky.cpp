@@ -6,17 +6,23 @@
 namespace crease::texgen3d {
 
 namespace {
-// Height above the horizon of a row: 1 straight up, 0 at the horizon, negative below it.
+// Height above the horizon of a row of a whole sphere h rows high: 1 straight up, 0 at the horizon,
+// negative below it.
 float elevation(int y, int h) {
   return 1 - 2 * (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
 }
+// The rows painted of a sphere h rows high: from straight up to an eighth of the way down below the
+// horizon. The dome is drawn to about 7 degrees below it and the view is cleared to the sky's colour
+// under that, so the rest would never show; the sky's material stretches these rows over the dome's
+// 9/16 (its tiling).
+int rowsPainted(int h) { return h * 9 / 16; }
 }  // namespace
 
 Image paintSunnySky() {
   constexpr int W = 1024, H = 512;
-  Image img(W, H);
+  Image img(W, rowsPainted(H));
   const Rgb zenith = hex(0x2f6fc4), horizon = hex(0xa8c7e8), haze = hex(0xb4c8dc);
-  for (int y = 0; y < H; ++y) {
+  for (int y = 0; y < rowsPainted(H); ++y) {
     const float e = elevation(y, H);
     for (int x = 0; x < W; ++x) {
       Rgb c = e > 0 ? mix(horizon, zenith, std::pow(e, 0.55f)) : haze;
@@ -36,9 +42,9 @@ Image paintSunnySky() {
 
 Image paintStarrySky() {
   constexpr int W = 2048, H = 1024;
-  Image img(W, H);
+  Image img(W, rowsPainted(H));
   const Rgb zenith = hex(0x03061a), horizon = hex(0x1b2140), glow = hex(0x3b3348);
-  for (int y = 0; y < H; ++y) {
+  for (int y = 0; y < rowsPainted(H); ++y) {
     const float e = elevation(y, H);
     for (int x = 0; x < W; ++x) {
       Rgb c = e > 0 ? mix(horizon, zenith, std::pow(e, 0.5f)) : horizon * 0.8f;
