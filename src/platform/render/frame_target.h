@@ -17,7 +17,8 @@ class FrameTarget {
   FrameTarget() = default;
 
   // Makes the buffers this size (kept when already so); false (logged) when GL refuses. With
-  // `sharedDepth`, that depth-stencil buffer (of the same size) is used instead of one of its own.
+  // `sharedDepth`, that depth-stencil buffer (of this size or larger: drawing stays in the corner the
+  // colour covers) is used instead of one of its own.
   bool ensureSize(int width, int height, GLuint sharedDepth = 0);
 
   GLuint framebuffer() const { return fbo_; }

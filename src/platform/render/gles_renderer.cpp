@@ -90,8 +90,9 @@ bool GlesRenderer::drawView(bool hidden) {
   }
   framesWithoutTarget_ = 0;
   const int oldW = sceneTarget_.width(), oldH = sceneTarget_.height();
-  // At full resolution the view's own target borrows the frame's depth: the frame's is unused then.
-  if (!sceneTarget_.ensureSize(w, h, full ? frame_.depthBuffer() : 0)) {
+  // The view's own target borrows the frame's depth, unused while the view is drawn there, at any
+  // size: a smaller target draws into the corner of it that it covers.
+  if (!sceneTarget_.ensureSize(w, h, frame_.depthBuffer())) {
     sceneCached_ = false;
     clearFrame();
     if (full) drawSceneInto(frame_);
