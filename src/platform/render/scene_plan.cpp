@@ -216,6 +216,7 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
         }
         Batch& batch = plan.opaque[it->second];
         batch.instances.push_back(inst);
+        batch.reach = std::max(batch.reach, radius);
         // A sphere about the eye covers the view; else its disc's area over the view's 2 by 2.
         const float w = glm::dot(depthRow, c) + viewProj[3][3];
         batch.viewShare =
