@@ -243,8 +243,8 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
   // The sky: a dome about the eye, inside the far plane, drawn behind everything. Under the horizon a
   // sky is one colour and hidden by the stands and the ground from every view but a few glimpses over
   // them: the dome reaches only as far below it as its picture is more than that colour and the view is
-  // cleared to that colour, so the rasteriser does not shade a lower part that covers much of the view
-  // and shows nowhere (every pixel of the dome is shaded, hidden or not).
+  // cleared to that colour, so the rasteriser does not work on a lower part that covers much of the view
+  // and shows nowhere (a pixel of the dome costs it hidden by the stands as well as shown).
   if (plan.clear == Camera::ClearFlags::Skybox && RenderSettings::skybox()) {
     const Material& sky = *RenderSettings::skybox();
     MeshSpec d;
