@@ -203,6 +203,35 @@ TEST_F(SceneFixture, WhatIsNearHidesWhatIsFarBehindItUnderTheSky) {
   EXPECT_EQ(at({0, 10, 60}), glm::ivec3(0, 0, 255)) << "the sky over them";
 }
 
+// A sky's picture shows down to where its material says it turns into its one colour under the horizon
+// (by default a little under it, for a glow there); below that the view shows that colour. The camera
+// looks along +z at the horizon with nothing else in the scene.
+TEST_F(SceneFixture, ASkysPictureReachesAsFarUnderTheHorizonAsItsMaterialSays) {
+  if (!open(320, 240)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  const struct {
+    const char* belowFrom;
+    glm::ivec3 underTheHorizon;
+  } cases[] = {{"", {255, 0, 0}}, {R"(, "belowFrom": 0)", {0, 255, 0}}};
+  for (const auto& c : cases) {
+    scene.clear();
+    scene.buildFromJson(Json::parse(R"({"settings": {"sky": {"shader": "unlit", "texture": "TEXTURES/Red",
+        "below": [0, 1, 0, 1])" + std::string(c.belowFrom) +
+                                    R"(}}, "objects": [
+        {"name": "Cam", "position": [0, 1, 0], "components": [{"type": "Camera", "fieldOfView": 40}]}]})"),
+                        "sky.json");
+    const Shot shot = shoot();
+    ASSERT_FALSE(shot.rgb.empty());
+    Camera* cam = scene.find("Cam")->getComponent<Camera>();
+    auto at = [&](float degrees) {
+      return shot.at(cam->worldToScreenPoint({0, 1 + 100 * std::tan(glm::radians(degrees)), 100}));
+    };
+    EXPECT_EQ(at(3), glm::ivec3(255, 0, 0)) << "over the horizon" << c.belowFrom;
+    EXPECT_EQ(at(-3), c.underTheHorizon) << "3 degrees under it" << c.belowFrom;
+    EXPECT_EQ(at(-15), glm::ivec3(0, 255, 0)) << "well under it" << c.belowFrom;
+  }
+}
+
 // A mirrored cube (a negative scale, as a left-handed batsman is) is lit and shadowed like the plain one,
 // not drawn inside out; both mirrored copies still draw together.
 TEST_F(SceneFixture, MirroredObjectsDrawRightWayOutAndCastShadows) {

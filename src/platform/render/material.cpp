@@ -1,5 +1,6 @@
 #include "platform/render/material.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -51,6 +52,7 @@ std::shared_ptr<Material> Material::fromJson(const nlohmann::json& j) {
   m->tiling_ = readPair(j, "tiling", m->tiling_);
   m->offset_ = readPair(j, "offset", m->offset_);
   m->below_ = data::getColor(j, "below", m->color_);
+  m->belowFrom_ = std::clamp(data::getFloat(j, "belowFrom", m->belowFrom_), 0.0f, 90.0f);
   const std::string texture = data::getString(j, "texture", "");
   if (!texture.empty()) m->setMainTexture(texture);
   return m;

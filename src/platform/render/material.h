@@ -1,10 +1,12 @@
 #pragma once
 // How a surface looks: a main picture, a colour and a shader. Material files live under data/ as
 // NAME.material.json: {"shader": "lit", "color": [r, g, b, a], "texture": "TEXTURES/...", "tiling": [u, v],
-// "offset": [u, v], "below": [r, g, b, a]}; a mesh's texture coordinates (within its renderer's uvRect)
-// become uv * tiling + offset. "below" is for skies: the one colour a sky's picture has under the horizon
-// (default its colour). The sky's dome is drawn only a little below the horizon, where stands and ground
-// hide it anyway, and the view is cleared to that colour for the rest.
+// "offset": [u, v], "below": [r, g, b, a], "belowFrom": degrees}; a mesh's texture coordinates (within
+// its renderer's uvRect) become uv * tiling + offset. "below" and "belowFrom" are for skies: the one
+// colour a sky's picture has under the horizon (default its colour), from that many degrees under it
+// (default 7, for a glow that reaches a little below it). The
+// sky's dome is drawn down to there, where stands and ground hide it anyway, and the view is cleared to
+// that colour for the rest.
 
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@ class Material : public Resource {
   void setTiling(Vec2 t) { tiling_ = t; }
   const Vec2& offset() const { return offset_; }
   const Color& below() const { return below_; }
+  float belowFrom() const { return belowFrom_; }
   void setOffset(Vec2 o) { offset_ = o; }
   bool isTransparent() const { return shader_ == ShaderKind::Transparent || shader_ == ShaderKind::Additive; }
 
@@ -60,6 +63,7 @@ class Material : public Resource {
   Vec2 tiling_{1, 1};
   Vec2 offset_{0, 0};
   Color below_ = Color::white();
+  float belowFrom_ = 7;
 };
 
 }  // namespace crease

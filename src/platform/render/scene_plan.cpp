@@ -220,6 +220,7 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
         }
         Batch& batch = plan.opaque[it->second];
         batch.instances.push_back(inst);
+        batch.reach = std::max(batch.reach, radius);
         // A sphere about the eye covers the view; else its disc's area over the view's 2 by 2.
         const float w = glm::dot(depthRow, c) + viewProj[3][3];
         batch.viewShare =
@@ -245,23 +246,22 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
 
   // The sky: a dome about the eye, inside the far plane, drawn behind everything. Under the horizon a
   // sky is one colour and hidden by the stands and the ground from every view but a few glimpses over
-  // them: the dome reaches a little below it and the view is cleared to that colour, so the rasteriser
-  // does not test the depth of a lower half that covers most of the view and shows nowhere.
+  // them: the dome reaches only as far below it as its picture is more than that colour and the view is
+  // cleared to that colour, so the rasteriser does not work on a lower part that covers much of the view
+  // and shows nowhere (a pixel of the dome costs it hidden by the stands as well as shown).
   if (plan.clear == Camera::ClearFlags::Skybox && RenderSettings::skybox()) {
-    static const uint32_t dome = [] {
-      MeshSpec d;
-      d.kind = MeshSpec::Kind::Dome;
-      d.radius = 1;
-      d.height = 0.12f;  // about 7 degrees
-      d.segments = 48;
-      return MeshLibrary::idFor(d);
-    }();
+    const Material& sky = *RenderSettings::skybox();
+    MeshSpec d;
+    d.kind = MeshSpec::Kind::Dome;
+    d.radius = 1;
+    d.height = std::sin(glm::radians(sky.belowFrom()));
+    d.segments = 48;
+    const uint32_t dome = MeshLibrary::idFor(d);
     const Mat4 m = glm::scale(glm::translate(Mat4(1.0f), eye), Vec3(camera.farClipPlane() * 0.9f));
     Instance inst;
     std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
     const glm::mat3 n3(1.0f);
     std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
-    const Material& sky = *RenderSettings::skybox();
     const Color& below = sky.below();
     plan.background = {below.r * below.a, below.g * below.a, below.b * below.a, 1};
     plan.sky = {&sky, lookOf(sky, ScenePrograms::Sky), dome, false, {inst}, 0, 0};

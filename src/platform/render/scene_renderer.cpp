@@ -27,10 +27,11 @@ constexpr GLuint kInstanceAttributes = 8;
 
 // A software rasteriser bins every draw on this thread and fills pixels on its own threads only once the
 // commands are handed over (a flush): handing them over in parts lets the two overlap. After the first
-// part (the wide surfaces) one goes over each time the vertex shader has run about this many times: a
-// few a frame, as each part is a pass of its own over the view's tiles (at 2000, a dozen a frame, the
-// match drew slower than at 8000).
-constexpr size_t kHandOverVertices = 8000;
+// part (the wide surfaces) one goes over each time the vertex shader has run about this many times: once
+// or not at all in a match frame after the first, as each part is a pass of its own over the view's
+// tiles that every thread finishes before the next starts (at 2000, a dozen a frame, the match drew
+// slower than at 8000, and at 8000 slower than at 16000).
+constexpr size_t kHandOverVertices = 16000;
 
 // At least this share of the view: drawn first.
 constexpr float kWide = 0.05f;
@@ -142,16 +143,19 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   // over together so the rasteriser fills most of the view's pixels while this thread bins the many
   // small draws that follow (the figures' parts, their shadows). Opaque batches hide one another by the
   // depth test alone, so their order does not change the picture. (Drawing the figures first, in front,
-  // would shade fewer pixels of the ground, but the rasteriser would wait for all of them: slower.)
+  // would shade fewer pixels of the ground, but the rasteriser would wait for all of them: slower.) The
+  // wide ones go smallest first: a smaller surface lies on or in front of a larger one (the pitch on the
+  // field, the boards before its rim) far more often than behind it, and what the depth test turns away
+  // is not written.
   opaqueState();
   order_.clear();
-  for (const Batch& b : plan.opaque) {
-    if (b.viewShare >= kWide) {
-      useLook(b.look);
-      drawInstances(b);
-    } else {
-      order_.push_back(&b);
-    }
+  for (const Batch& b : plan.opaque)
+    if (b.viewShare >= kWide) order_.push_back(&b);
+  std::stable_sort(order_.begin(), order_.end(),
+                   [](const Batch* a, const Batch* b) { return a->reach < b->reach; });
+  for (const Batch* b : order_) {
+    useLook(b->look);
+    drawInstances(*b);
   }
   if (!plan.sky.instances.empty()) {
     // Seen from inside, behind everything: what is drawn later is nearer and covers it.
@@ -162,10 +166,11 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
     opaqueState();
   }
   handOver();
-  for (const Batch* b : order_) {
-    useLook(b->look);
-    drawInstances(*b);
-    binned(*b);
+  for (const Batch& b : plan.opaque) {
+    if (b.viewShare >= kWide) continue;
+    useLook(b.look);
+    drawInstances(b);
+    binned(b);
   }
 
   // Shadows: darken the ground once where any shadow falls (the stencil stops overlaps adding up). A

@@ -72,9 +72,10 @@ class SceneRenderer {
     uint32_t mesh = 0;
     bool mirrored = false;  // world matrices with a negative determinant
     std::vector<Instance> instances;
-    float distance = 0;  // transparent batches hold one instance, drawn far to near
-    size_t first = 0;    // where its instances start in the uploaded buffer
+    float distance = 0;   // transparent batches hold one instance, drawn far to near
+    size_t first = 0;     // where its instances start in the uploaded buffer
     float viewShare = 0;  // opaque ones: the share of the view their bounding spheres cover, at most 1
+    float reach = 0;      // opaque ones: the largest bounding radius of their instances
   };
   struct CameraPlan {
     Rect viewport;  // whole pixels
@@ -106,7 +107,7 @@ class SceneRenderer {
   size_t instanceCapacity_ = 0;
   std::vector<GpuMesh> meshes_;
   std::vector<CameraPlan> cameras_;
-  std::vector<const Batch*> order_;  // the camera's opaque batches drawn after the wide ones
+  std::vector<const Batch*> order_;  // the camera's wide opaque batches in the order they are drawn
   size_t verticesSinceHandOver_ = 0;
   size_t cameraCount_ = 0;  // plans in use this frame (the vectors are kept for their capacity)
   using BatchKey = std::tuple<const Material*, uint32_t, bool>;
