@@ -4,9 +4,8 @@
 // "offset": [u, v], "below": [r, g, b, a], "belowFrom": degrees}; a mesh's texture coordinates (within
 // its renderer's uvRect) become uv * tiling + offset. "below" and "belowFrom" are for skies: the one
 // colour a sky's picture has under the horizon (default its colour), from that many degrees under it
-// (default 7, for a glow that reaches a little below it). The
-// sky's dome is drawn down to there, where stands and ground hide it anyway, and the view is cleared to
-// that colour for the rest.
+// (default 7, for a glow that reaches a little below it). The sky's dome is drawn down to there, where
+// stands and ground hide it anyway, and the view is cleared to that colour for the rest.
 
 #include <memory>
 #include <string>
