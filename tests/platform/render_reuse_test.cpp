@@ -56,9 +56,7 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     scene.clear();
     RenderSettings::reset();
     scene.buildFromJson(Json::parse(kStill), "still.json");
-    // The first frame is drawn; the second, the same, is drawn into the view's own target; from the
-    // third on it is shown again.
-    shoot();
+    // A new view goes into its own target in its first frame: from the second on it is shown again.
     shoot();
     const auto before = shoot();
     ASSERT_FALSE(before.rgb.empty());
@@ -67,12 +65,33 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     const auto after = shoot();
     EXPECT_FALSE(r.lastSceneReused()) << c.what;
     EXPECT_NE(before.rgb, after.rgb) << c.what << " shows";
-    // What is kept and shown again is what was drawn.
-    shoot();
+    // What is kept from the frame of the change and shown again is what was drawn.
     const auto again = shoot();
     EXPECT_TRUE(r.lastSceneReused()) << c.what;
     EXPECT_EQ(after.rgb, again.rgb) << c.what;
   }
+}
+
+// A view that changes frame after frame is drawn into the frame itself; once it stands still it is kept
+// again, showing where it stopped.
+TEST_F(SceneFixture, AMovingViewIsDrawnEveryFrameAndKeptWhereItStops) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  scene.buildFromJson(Json::parse(kStill), "still.json");
+  auto last = shoot();
+  for (float x : {2.0f, 4.0f, 6.0f, 8.0f}) {
+    scene.find("Cube")->transform().setPosition({x, 1, 0});
+    const auto moved = shoot();
+    EXPECT_FALSE(r.lastSceneReused()) << "the cube at " << x;
+    EXPECT_NE(moved.rgb, last.rgb) << "the cube at " << x;
+    last = moved;
+  }
+  const auto stopped = shoot();
+  EXPECT_EQ(stopped.rgb, last.rgb);
+  const auto kept = shoot();
+  EXPECT_TRUE(r.lastSceneReused());
+  EXPECT_EQ(kept.rgb, last.rgb);
 }
 
 // A frame whose view is shown again under the same GUI pass is kept as it stood; any change to the GUI

@@ -62,13 +62,14 @@ void GlesRenderer::renderScene(Scene& scene) {
   view_.height = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
   view_.unchanged =
       scene_.plan(scene, {static_cast<float>(view_.width), static_cast<float>(view_.height)}, viewerCamera());
+  view_.moving = !view_.unchanged && viewChanged_;
+  viewChanged_ = !view_.unchanged;
   // Drawn once the GUI pass is planned: a pass that covers the screen with an opaque picture hides it.
   view_.planned = true;
 }
 
 bool GlesRenderer::viewMoves() const {
-  return view_.planned && !view_.unchanged && view_.width == frame_.width() &&
-         view_.height == frame_.height();
+  return view_.planned && view_.moving && view_.width == frame_.width() && view_.height == frame_.height();
 }
 
 bool GlesRenderer::drawView(bool hidden) {
@@ -79,7 +80,10 @@ bool GlesRenderer::drawView(bool hidden) {
   const bool full = w == frame_.width() && h == frame_.height();
   // A hidden view is not drawn; its own target goes after a while of that, as it does behind a view
   // that moves at full resolution (drawn straight into the frame): memory is better spent on pictures.
-  if (hidden || (full && !view_.unchanged)) {
+  // A view that has only just changed (a new scene's first, or one that stood still) goes into its own
+  // target: a menu's view stays as it is from its first frame on, and would be drawn a second time
+  // there in the next frame (at 1080p that second drawing was the slowest frame after start).
+  if (hidden || (full && view_.moving)) {
     if (++framesWithoutTarget_ > kKeepViewTargetFrames) sceneTarget_.release();
     if (!view_.unchanged) sceneCached_ = false;
     sceneRendered_ = !hidden;

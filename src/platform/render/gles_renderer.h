@@ -3,8 +3,9 @@
 // can always be read back), the 3D view first, then the GUI.
 //
 // The 3D view goes through a target of its own when it is drawn below full resolution (the render
-// scale; the GUI stays sharp) or when it has not changed since the last frame: then the last picture
-// of it is shown again instead of being drawn again, as behind a menu. A frame whose view is shown
+// scale; the GUI stays sharp) or when it is not moving (unchanged since the last frame, or changed only
+// in this one: new, or after standing still): then, while it stays, the last picture of it is shown
+// again instead of being drawn again, as behind a menu. A frame whose view is shown
 // again under exactly the last GUI pass is the last frame: nothing is drawn at all. So is a frame whose
 // GUI pass is waiting for its pictures to go up, when it can be. A view that an opaque picture of the
 // GUI covers whole is not drawn.
@@ -77,8 +78,10 @@ class GlesRenderer final : public Renderer {
   struct PlannedView {
     bool planned = false;  // this frame, not yet drawn
     bool unchanged = false;
+    bool moving = false;  // changed in the last frame too
     int width = 0, height = 0;
   } view_;
+  bool viewChanged_ = false;  // the last planned view differed from the one before it
   bool sceneReused_ = false;
   bool viewHidden_ = false;
   bool covered_ = false;  // every pixel of the frame being drawn has been written (or is to be)
