@@ -56,8 +56,11 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     scene.clear();
     RenderSettings::reset();
     scene.buildFromJson(Json::parse(kStill), "still.json");
-    // A new view goes into its own target in its first frame: from the second on it is shown again.
+    // The first frame is drawn; the second, the same, is kept as it stood while the view goes into its
+    // own target; from the third on it is shown again from there.
     shoot();
+    shoot();
+    EXPECT_TRUE(r.lastFrameReused()) << c.what << ": the second frame is drawn again";
     const auto before = shoot();
     ASSERT_FALSE(before.rgb.empty());
     EXPECT_TRUE(r.lastSceneReused()) << c.what << ": an unchanged view is not drawn again";
@@ -65,33 +68,45 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     const auto after = shoot();
     EXPECT_FALSE(r.lastSceneReused()) << c.what;
     EXPECT_NE(before.rgb, after.rgb) << c.what << " shows";
-    // What is kept from the frame of the change and shown again is what was drawn.
+    // What is kept and shown again is what was drawn.
+    shoot();
     const auto again = shoot();
     EXPECT_TRUE(r.lastSceneReused()) << c.what;
     EXPECT_EQ(after.rgb, again.rgb) << c.what;
   }
 }
 
-// A view that changes frame after frame is drawn into the frame itself; once it stands still it is kept
-// again, showing where it stopped.
+// A view that changes frame after frame is drawn into the frame every time; where it stops, the frame is
+// kept and the view goes into its own target, from where the next change of the GUI over it shows it.
 TEST_F(SceneFixture, AMovingViewIsDrawnEveryFrameAndKeptWhereItStops) {
   if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
   writePng("Red", 255, 0, 0);
   auto& r = static_cast<GlesRenderer&>(display->renderer());
   scene.buildFromJson(Json::parse(kStill), "still.json");
-  auto last = shoot();
-  for (float x : {2.0f, 4.0f, 6.0f, 8.0f}) {
+  GuiDrawList gui;
+  GuiDrawItem p;
+  p.kind = GuiDrawItem::Kind::Texture;
+  p.rect = {0, 0, 8, 8};
+  p.clip = {0, 0, 96, 64};
+  p.texture = Texture::fromPixels(1, 1, {0, 255, 0, 255});
+  gui.items = {p};
+  auto last = shoot(gui);
+  for (float x : {2.0f, 4.0f, 6.0f}) {
     scene.find("Cube")->transform().setPosition({x, 1, 0});
-    const auto moved = shoot();
-    EXPECT_FALSE(r.lastSceneReused()) << "the cube at " << x;
+    const auto moved = shoot(gui);
+    EXPECT_FALSE(r.lastFrameReused()) << "the cube at " << x;
     EXPECT_NE(moved.rgb, last.rgb) << "the cube at " << x;
     last = moved;
   }
-  const auto stopped = shoot();
+  const auto stopped = shoot(gui);
+  EXPECT_TRUE(r.lastFrameReused());
   EXPECT_EQ(stopped.rgb, last.rgb);
-  const auto kept = shoot();
-  EXPECT_TRUE(r.lastSceneReused());
-  EXPECT_EQ(kept.rgb, last.rgb);
+  gui.items[0].rect.x = 80;
+  const auto guiMoved = shoot(gui);
+  EXPECT_FALSE(r.lastFrameReused());
+  EXPECT_TRUE(r.lastSceneReused()) << "the view is drawn again under a changed GUI";
+  EXPECT_EQ(guiMoved.at(40, 32), last.at(40, 32)) << "the view shown is where it stopped";
+  EXPECT_NE(guiMoved.rgb, last.rgb);
 }
 
 // A frame whose view is shown again under the same GUI pass is kept as it stood; any change to the GUI
