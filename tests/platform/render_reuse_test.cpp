@@ -165,6 +165,40 @@ TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
   }
 }
 
+// Frames kept as they stood warm the GUI pass's states up (drawing elsewhere): they stay the last frame,
+// and a pass drawn after them, blended and opaque pictures over the view, shows what it did.
+TEST_F(SceneFixture, WarmingTheGuiUpChangesNoFrame) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  scene.buildFromJson(Json::parse(kStill), "still.json");
+  GuiDrawList gui;
+  GuiDrawItem half;
+  half.kind = GuiDrawItem::Kind::Texture;
+  half.rect = {4, 4, 30, 20};
+  half.clip = {0, 0, 96, 64};
+  half.texture = Texture::fromPixels(2, 1, {0, 0, 255, 128, 0, 255, 0, 255});
+  GuiDrawItem solid = half;
+  solid.rect = {50, 30, 40, 30};
+  solid.texture = Texture::fromPixels(1, 1, {255, 255, 0, 255});
+  gui.items = {half, solid};
+  shoot(gui);
+  const auto first = shoot(gui);
+  ASSERT_FALSE(first.rgb.empty());
+  // More kept frames than there are states to warm up, however long each takes.
+  for (int i = 0; i < 80; ++i) {
+    const auto kept = shoot(gui);
+    ASSERT_TRUE(r.lastFrameReused()) << "frame " << i;
+    ASSERT_EQ(kept.rgb, first.rgb) << "frame " << i;
+  }
+  gui.items[0].rect.x = 40;
+  shoot(gui);
+  gui.items[0].rect.x = 4;
+  const auto drawnAgain = shoot(gui);
+  EXPECT_FALSE(r.lastFrameReused());
+  EXPECT_EQ(drawnAgain.rgb, first.rgb);
+}
+
 // What an opaque picture drawn later covers whole is left out: not drawn and its picture not uploaded;
 // under one that covers the screen the 3D view is not drawn either. A picture partly clear, tinted
 // see-through, drawn first or over only part of another hides nothing of it.

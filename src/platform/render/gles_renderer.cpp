@@ -163,11 +163,14 @@ void GlesRenderer::renderGui(const GuiDrawList& list) {
   const bool showsView = view_.planned && !planned.coversTarget;
   const bool viewSame = showsView ? view_.unchanged && lastHadScene_ : !lastHadScene_;
   const bool keep = frameHoldsLast && (planned.waiting || (planned.same && viewSame && lastComposed_));
-  drawView(planned.coversTarget, keep, keep && !planned.waiting);
+  const bool viewDrawn = drawView(planned.coversTarget, keep, keep && !planned.waiting);
   if (keep) {
     covered_ = true;
     frameReused_ = true;
     frameHeld_ = planned.waiting;
+    // A frame with nothing to draw warms the GUI pass's states up for the screens to come.
+    if (!frameHeld_ && !viewDrawn && gui_.warmUp(kWarmUpMs))
+      glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
     return;
   }
   showView();

@@ -89,6 +89,9 @@ class GlesRenderer final : public Renderer {
   bool frameReused_ = false;
   bool frameHeld_ = false;  // kept while the GUI pass's pictures go up
   static constexpr int kMaxFramesHeld = 4;
+  // What a frame kept as it stood may spend warming the GUI pass's states up: a few of them (each a
+  // fraction of a millisecond with the rasteriser's shader cache warm, a few milliseconds without).
+  static constexpr double kWarmUpMs = 2;
   int framesHeld_ = 0;  // in a row, up to the last finished frame
   // The last finished frame: made only of a view (or none) and a GUI pass; whether it showed a view.
   bool lastComposed_ = false, lastHadScene_ = false;
