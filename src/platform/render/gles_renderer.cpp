@@ -87,13 +87,13 @@ bool GlesRenderer::drawView(bool hidden, bool kept, bool idle) {
   const bool straight = full && !kept && (!view_.unchanged || (!cached && !stillDrawnStraight_));
   const bool waits = !hidden && full && kept && !cached && !idle;
   stillDrawnStraight_ = straight && view_.unchanged;
-  // A hidden view is not drawn; its own target goes after a while of that, as it does behind a view
-  // drawn straight into the frame: memory is better spent on pictures.
   if (waits) {
     // Its own target is made while the frame waits anyway: the frame that draws into it only draws.
     sceneTarget_.ensureSize(w, h, frame_.depthBuffer());
     return false;
   }
+  // A hidden view is not drawn; its own target goes after a while of that, as it does behind a view
+  // drawn straight into the frame: memory is better spent on pictures.
   if (hidden || straight) {
     if (++framesWithoutTarget_ > kKeepViewTargetFrames) {
       sceneTarget_.release();

@@ -377,7 +377,8 @@ bool GuiBatch::warmUp(double budgetMs) {
     glBindSampler(0, nearest ? nearestSamplers_[shading == Shading::Glyphs ? 0 : 1] : 0);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
   } while (warmed_ < kCombinations &&
-           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
+               budgetMs);
   glBindVertexArray(0);
   glBindSampler(0, 0);
   glEnable(GL_BLEND);

@@ -113,7 +113,7 @@ class GuiBatch {
   GpuTextures& textures_;
   GlyphAtlases glyphs_;
   std::unique_ptr<WarmUp> warmUp_;
-  int warmed_ = 0;  // combinations drawn by warmUp()
+  int warmed_ = 0;       // combinations drawn by warmUp()
   Program programs_[3];  // by Shading
   bool ready_ = false;   // every program built
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
