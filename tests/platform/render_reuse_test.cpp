@@ -56,10 +56,11 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     scene.clear();
     RenderSettings::reset();
     scene.buildFromJson(Json::parse(kStill), "still.json");
-    // The first frame is drawn; the second, the same, is drawn into the view's own target; from the
-    // third on it is shown again.
+    // The first frame is drawn; the second, the same, is kept as it stood while the view goes into its
+    // own target; from the third on it is shown again from there.
     shoot();
     shoot();
+    EXPECT_TRUE(r.lastFrameReused()) << c.what << ": the second frame is drawn again";
     const auto before = shoot();
     ASSERT_FALSE(before.rgb.empty());
     EXPECT_TRUE(r.lastSceneReused()) << c.what << ": an unchanged view is not drawn again";
@@ -73,6 +74,39 @@ TEST_F(SceneFixture, AStillViewIsShownAgainAndEveryChangeIsDrawn) {
     EXPECT_TRUE(r.lastSceneReused()) << c.what;
     EXPECT_EQ(after.rgb, again.rgb) << c.what;
   }
+}
+
+// A view that changes frame after frame is drawn into the frame every time; where it stops, the frame is
+// kept and the view goes into its own target, from where the next change of the GUI over it shows it.
+TEST_F(SceneFixture, AMovingViewIsDrawnEveryFrameAndKeptWhereItStops) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  scene.buildFromJson(Json::parse(kStill), "still.json");
+  GuiDrawList gui;
+  GuiDrawItem p;
+  p.kind = GuiDrawItem::Kind::Texture;
+  p.rect = {0, 0, 8, 8};
+  p.clip = {0, 0, 96, 64};
+  p.texture = Texture::fromPixels(1, 1, {0, 255, 0, 255});
+  gui.items = {p};
+  auto last = shoot(gui);
+  for (float x : {2.0f, 4.0f, 6.0f}) {
+    scene.find("Cube")->transform().setPosition({x, 1, 0});
+    const auto moved = shoot(gui);
+    EXPECT_FALSE(r.lastFrameReused()) << "the cube at " << x;
+    EXPECT_NE(moved.rgb, last.rgb) << "the cube at " << x;
+    last = moved;
+  }
+  const auto stopped = shoot(gui);
+  EXPECT_TRUE(r.lastFrameReused());
+  EXPECT_EQ(stopped.rgb, last.rgb);
+  gui.items[0].rect.x = 80;
+  const auto guiMoved = shoot(gui);
+  EXPECT_FALSE(r.lastFrameReused());
+  EXPECT_TRUE(r.lastSceneReused()) << "the view is drawn again under a changed GUI";
+  EXPECT_EQ(guiMoved.at(40, 32), last.at(40, 32)) << "the view shown is where it stopped";
+  EXPECT_NE(guiMoved.rgb, last.rgb);
 }
 
 // A frame whose view is shown again under the same GUI pass is kept as it stood; any change to the GUI
@@ -129,6 +163,40 @@ TEST_F(SceneFixture, AStillFrameIsKeptWholeAndEveryChangeIsDrawn) {
     EXPECT_TRUE(r.lastFrameReused()) << c.what;
     EXPECT_EQ(after.rgb, again.rgb) << c.what;
   }
+}
+
+// Frames kept as they stood warm the GUI pass's states up (drawing elsewhere): they stay the last frame,
+// and a pass drawn after them, blended and opaque pictures over the view, shows what it did.
+TEST_F(SceneFixture, WarmingTheGuiUpChangesNoFrame) {
+  if (!open(96, 64)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  writePng("Red", 255, 0, 0);
+  auto& r = static_cast<GlesRenderer&>(display->renderer());
+  scene.buildFromJson(Json::parse(kStill), "still.json");
+  GuiDrawList gui;
+  GuiDrawItem half;
+  half.kind = GuiDrawItem::Kind::Texture;
+  half.rect = {4, 4, 30, 20};
+  half.clip = {0, 0, 96, 64};
+  half.texture = Texture::fromPixels(2, 1, {0, 0, 255, 128, 0, 255, 0, 255});
+  GuiDrawItem solid = half;
+  solid.rect = {50, 30, 40, 30};
+  solid.texture = Texture::fromPixels(1, 1, {255, 255, 0, 255});
+  gui.items = {half, solid};
+  shoot(gui);
+  const auto first = shoot(gui);
+  ASSERT_FALSE(first.rgb.empty());
+  // More kept frames than there are states to warm up, however long each takes.
+  for (int i = 0; i < 80; ++i) {
+    const auto kept = shoot(gui);
+    ASSERT_TRUE(r.lastFrameReused()) << "frame " << i;
+    ASSERT_EQ(kept.rgb, first.rgb) << "frame " << i;
+  }
+  gui.items[0].rect.x = 40;
+  shoot(gui);
+  gui.items[0].rect.x = 4;
+  const auto drawnAgain = shoot(gui);
+  EXPECT_FALSE(r.lastFrameReused());
+  EXPECT_EQ(drawnAgain.rgb, first.rgb);
 }
 
 // What an opaque picture drawn later covers whole is left out: not drawn and its picture not uploaded;

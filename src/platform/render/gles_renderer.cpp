@@ -71,17 +71,34 @@ bool GlesRenderer::viewMoves() const {
          view_.height == frame_.height();
 }
 
-bool GlesRenderer::drawView(bool hidden) {
+bool GlesRenderer::drawView(bool hidden, bool kept, bool idle) {
   if (!view_.planned) return false;
   view_.planned = false;
   viewHidden_ = hidden;
   const int w = view_.width, h = view_.height;
   const bool full = w == frame_.width() && h == frame_.height();
+  if (!view_.unchanged) sceneCached_ = false;
+  const bool cached = sceneCached_ && sceneTarget_.width() == w && sceneTarget_.height() == h;
+  // At full resolution a view that moves is drawn straight into the frame, and so is a still one that
+  // its own target does not hold yet, the first time a frame is drawn over it (a menu's view in the
+  // first frame after start): drawing it into its own target and copying that into the frame makes
+  // the frame wait for the view's pixels before anything else. It goes into its own target in the
+  // next frame kept whole with nothing else to do (in the background), or in the next one drawn.
+  const bool straight = full && !kept && (!view_.unchanged || (!cached && !stillDrawnStraight_));
+  const bool waits = !hidden && full && kept && !cached && !idle;
+  stillDrawnStraight_ = straight && view_.unchanged;
+  if (waits) {
+    // Its own target is made while the frame waits anyway: the frame that draws into it only draws.
+    sceneTarget_.ensureSize(w, h, frame_.depthBuffer());
+    return false;
+  }
   // A hidden view is not drawn; its own target goes after a while of that, as it does behind a view
-  // that moves at full resolution (drawn straight into the frame): memory is better spent on pictures.
-  if (hidden || (full && !view_.unchanged)) {
-    if (++framesWithoutTarget_ > kKeepViewTargetFrames) sceneTarget_.release();
-    if (!view_.unchanged) sceneCached_ = false;
+  // drawn straight into the frame: memory is better spent on pictures.
+  if (hidden || straight) {
+    if (++framesWithoutTarget_ > kKeepViewTargetFrames) {
+      sceneTarget_.release();
+      sceneCached_ = false;
+    }
     sceneRendered_ = !hidden;
     if (hidden) return false;
     clearFrame();
@@ -89,17 +106,17 @@ bool GlesRenderer::drawView(bool hidden) {
     return true;
   }
   framesWithoutTarget_ = 0;
-  const int oldW = sceneTarget_.width(), oldH = sceneTarget_.height();
   // The view's own target borrows the frame's depth, unused while the view is drawn there, at any
   // size: a smaller target draws into the corner of it that it covers.
   if (!sceneTarget_.ensureSize(w, h, frame_.depthBuffer())) {
     sceneCached_ = false;
+    if (kept) return false;
     clearFrame();
     if (full) drawSceneInto(frame_);
     return true;
   }
-  viewPending_ = true;  // shown when the GUI pass knows whether the frame changed at all
-  if (!view_.unchanged || !sceneCached_ || oldW != w || oldH != h) {
+  const bool drawn = !cached;
+  if (drawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer());
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -111,8 +128,10 @@ bool GlesRenderer::drawView(bool hidden) {
   } else {
     sceneReused_ = true;
   }
-  covered_ = true;  // every pixel of the frame, so it needs no clearing
-  return false;
+  if (kept) return drawn;
+  viewPending_ = true;  // shown when the GUI pass knows whether the frame changed at all
+  covered_ = true;      // every pixel of the frame, so it needs no clearing
+  return drawn;
 }
 
 void GlesRenderer::showView() {
@@ -141,14 +160,18 @@ void GlesRenderer::renderGui(const GuiDrawList& list) {
   const bool frameHoldsLast = finishedOnce_ && !viewMoves() && frame_.width() == lastFrameSize_.x &&
                               frame_.height() == lastFrameSize_.y && framesHeld_ < kMaxFramesHeld;
   const GuiBatch::Planned planned = gui_.plan(list, pixels_, frameHoldsLast);
-  const bool drewIntoFrame = drawView(planned.coversTarget);
-  // The frame holds the last one: the same view (shown again, or none) under the same GUI pass.
-  const bool viewSame = sceneRendered_ ? sceneReused_ : !lastHadScene_;
-  if (frameHoldsLast && !drewIntoFrame && (planned.waiting || (planned.same && viewSame && lastComposed_))) {
-    viewPending_ = false;
+  // The frame holds the last one: the same view (or none) under the same GUI pass.
+  const bool showsView = view_.planned && !planned.coversTarget;
+  const bool viewSame = showsView ? view_.unchanged && lastHadScene_ : !lastHadScene_;
+  const bool keep = frameHoldsLast && (planned.waiting || (planned.same && viewSame && lastComposed_));
+  const bool viewDrawn = drawView(planned.coversTarget, keep, keep && !planned.waiting);
+  if (keep) {
     covered_ = true;
     frameReused_ = true;
     frameHeld_ = planned.waiting;
+    // A frame with nothing to draw warms the GUI pass's states up for the screens to come.
+    if (!frameHeld_ && !viewDrawn && gui_.warmUp(kWarmUpMs))
+      glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
     return;
   }
   showView();
@@ -161,11 +184,11 @@ void GlesRenderer::renderGui(const GuiDrawList& list) {
 
 void GlesRenderer::endFrame() {
   if (!open_) return;
-  drawView(false);
+  drawView(false, false, false);
   showView();
   if (!covered_) clearFrame();
-  // Only a frame of a shown-again view (or none) under a GUI pass can be the next one's.
-  lastComposed_ = guiRendered_ && !frameHeld_ && (!sceneRendered_ || sceneCached_);
+  // A frame under a GUI pass, not held for its pictures, can be the next one's.
+  lastComposed_ = guiRendered_ && !frameHeld_;
   lastHadScene_ = sceneRendered_;
   framesHeld_ = frameHeld_ ? framesHeld_ + 1 : 0;
   lastFrameSize_ = {frame_.width(), frame_.height()};

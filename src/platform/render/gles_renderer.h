@@ -4,10 +4,10 @@
 //
 // The 3D view goes through a target of its own when it is drawn below full resolution (the render
 // scale; the GUI stays sharp) or when it has not changed since the last frame: then the last picture
-// of it is shown again instead of being drawn again, as behind a menu. A frame whose view is shown
-// again under exactly the last GUI pass is the last frame: nothing is drawn at all. So is a frame whose
-// GUI pass is waiting for its pictures to go up, when it can be. A view that an opaque picture of the
-// GUI covers whole is not drawn.
+// of it is shown again instead of being drawn again, as behind a menu. A frame whose view has not
+// changed under exactly the last GUI pass is the last frame: nothing is drawn into it at all. So is a
+// frame whose GUI pass is waiting for its pictures to go up, when it can be. A view that an opaque
+// picture of the GUI covers whole is not drawn.
 
 #include <chrono>
 #include <memory>
@@ -59,8 +59,9 @@ class GlesRenderer final : public Renderer {
   // Whether this frame's view moves at full resolution: drawn straight into the frame, not kept.
   bool viewMoves() const;
   // Draws this frame's planned view (into the frame, or into its own target to be shown), unless the
-  // GUI pass hides it. True when it went into the frame, which then no longer holds the last one.
-  bool drawView(bool hidden);
+  // GUI pass hides it. In a frame `kept` as the last one it only goes into its own target, when it
+  // must or when the frame is `idle` (not held for pictures going up). True when it drew anything.
+  bool drawView(bool hidden, bool kept, bool idle);
   // Copies the view's own target into the frame, if this frame shows it and has not yet.
   void showView();
 
@@ -71,7 +72,8 @@ class GlesRenderer final : public Renderer {
   FrameTarget sceneTarget_;
   FramePacer pacer_;
   RenderScale scale_;
-  bool sceneCached_ = false;  // sceneTarget_ holds the picture of the last plan
+  bool sceneCached_ = false;         // sceneTarget_ holds the picture of the last plan
+  bool stillDrawnStraight_ = false;  // the last frame drew a still view straight into the frame
   static constexpr int kKeepViewTargetFrames = 30;
   int framesWithoutTarget_ = 0;  // in a row, the view drawn straight into the frame or hidden
   struct PlannedView {
@@ -87,8 +89,11 @@ class GlesRenderer final : public Renderer {
   bool frameReused_ = false;
   bool frameHeld_ = false;  // kept while the GUI pass's pictures go up
   static constexpr int kMaxFramesHeld = 4;
+  // What a frame kept as it stood may spend warming the GUI pass's states up: a few of them (each a
+  // fraction of a millisecond with the rasteriser's shader cache warm; without, one a frame, 15 to 25).
+  static constexpr double kWarmUpMs = 2;
   int framesHeld_ = 0;  // in a row, up to the last finished frame
-  // The last finished frame: made only of a view shown from its own target (or none) and a GUI pass.
+  // The last finished frame: made only of a view (or none) and a GUI pass; whether it showed a view.
   bool lastComposed_ = false, lastHadScene_ = false;
   glm::ivec2 lastFrameSize_{0, 0};
   bool open_ = false;

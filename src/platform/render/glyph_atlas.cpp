@@ -56,16 +56,22 @@ bool GlyphAtlases::place(int w, int h, AtlasGlyph& out) {
       }
     }
     Page np;
-    glGenTextures(1, &np.texture);
-    glBindTexture(GL_TEXTURE_2D, np.texture);
-    const std::vector<uint8_t> zeros(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    np.texture = newPage(kPageSize);
     pages_.push_back(np);
   }
   return false;
+}
+
+GLuint GlyphAtlases::newPage(int size) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const std::vector<uint8_t> zeros(static_cast<size_t>(size) * size, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return texture;
 }
 
 const AtlasGlyph& GlyphAtlases::glyph(const std::shared_ptr<Font>& font, int pixels, uint32_t codepoint) {

@@ -34,6 +34,8 @@ class GlyphAtlases {
   // Between frames: drops every page once there are too many.
   void trim();
   static constexpr int kPageSize = 1024;  // texels on a side
+  // An empty page of `size` texels on a side, read as every page is (bound to GL_TEXTURE_2D).
+  static GLuint newPage(int size);
 
  private:
   static constexpr size_t kMaxPages = 8;

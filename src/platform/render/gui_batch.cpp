@@ -1,12 +1,15 @@
 #include "platform/render/gui_batch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
 
 #include <spdlog/spdlog.h>
+
+#include "platform/render/frame_target.h"
 
 namespace crease {
 
@@ -56,6 +59,25 @@ uint8_t toByte(float v) {
 
 }  // namespace
 
+// What warmUp() draws with: a small target and a picture of each kind, with their copies.
+struct GuiBatch::WarmUp {
+  static constexpr int kKinds = 8;
+  FrameTarget target;
+  // Sides of two texels or three: each a power of two or not; each size with one level and with all.
+  std::vector<std::shared_ptr<Texture>> pictures;
+  GLuint copies[kKinds] = {};
+  GLuint page = 0;  // a glyph page's kind
+  explicit WarmUp(GpuTextures& textures) {
+    for (int kind = 0; kind < kKinds; ++kind) {
+      const int w = 2 + (kind & 1), h = 2 + ((kind >> 1) & 1);
+      pictures.push_back(Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)));
+      copies[kind] = textures.get(*pictures.back(), kind < 4 ? 1 : 0);
+    }
+    page = GlyphAtlases::newPage(4);
+  }
+  ~WarmUp() { glDeleteTextures(1, &page); }
+};
+
 GuiBatch::GuiBatch(GpuTextures& textures) : textures_(textures) {
   ready_ = true;
   for (size_t i = 0; i < std::size(programs_); ++i) {
@@ -95,6 +117,8 @@ GuiBatch::GuiBatch(GpuTextures& textures) : textures_(textures) {
                         reinterpret_cast<void*>(offsetof(Vertex, r)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   glBindVertexArray(0);
+  // Its pictures go up now, with the first screen's: later they would count as a change of the pass.
+  if (ready_) warmUp_ = std::make_unique<WarmUp>(textures_);
 }
 
 GuiBatch::~GuiBatch() {
@@ -255,32 +279,38 @@ void GuiBatch::build() {
   }
 }
 
-void GuiBatch::draw() {
-  drawCalls_ = 0;
-  if (!ready_ || vertices_.empty()) return;
-  glViewport(0, 0, static_cast<GLsizei>(target_.x), static_cast<GLsizei>(target_.y));
+void GuiBatch::beginDrawing(Vec2 target) {
+  glViewport(0, 0, static_cast<GLsizei>(target.x), static_cast<GLsizei>(target.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Program& p : programs_) {
     glUseProgram(p.name);
-    glUniform2f(p.screen, target_.x, target_.y);
+    glUniform2f(p.screen, target.x, target.y);
   }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  const size_t quads = vertices_.size() / 4;
-  if (quads * 6 > indexCapacity_) {
-    indexCapacity_ = std::max<size_t>(quads * 6, 6 * 1024);
-    std::vector<uint32_t> idx(indexCapacity_);
-    for (size_t i = 0; i < indexCapacity_ / 6; ++i) {
-      const auto base = static_cast<uint32_t>(i * 4);
-      const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-      std::copy(pattern, pattern + 6, idx.begin() + static_cast<std::ptrdiff_t>(i * 6));
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                 GL_STATIC_DRAW);
+}
+
+void GuiBatch::ensureIndices(size_t quads) {
+  if (quads * 6 <= indexCapacity_) return;
+  indexCapacity_ = std::max<size_t>(quads * 6, 6 * 1024);
+  std::vector<uint32_t> idx(indexCapacity_);
+  for (size_t i = 0; i < indexCapacity_ / 6; ++i) {
+    const auto base = static_cast<uint32_t>(i * 4);
+    const uint32_t pattern[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    std::copy(pattern, pattern + 6, idx.begin() + static_cast<std::ptrdiff_t>(i * 6));
   }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+               GL_STATIC_DRAW);
+}
+
+void GuiBatch::draw() {
+  drawCalls_ = 0;
+  if (!ready_ || vertices_.empty()) return;
+  beginDrawing(target_);
+  ensureIndices(vertices_.size() / 4);
   // The whole pass's vertices go up at once.
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -308,6 +338,60 @@ void GuiBatch::draw() {
   glEnable(GL_BLEND);
   glDepthMask(GL_TRUE);
   gl::checkError("gui pass");
+}
+
+bool GuiBatch::warmUp(double budgetMs) {
+  // Glyphs (blended, filtered or not), then plain and tinted pictures: each kind of picture opaque or
+  // blended, filtered or read at its nearest texel.
+  constexpr int kGlyphs = 2, kKinds = WarmUp::kKinds, kCombinations = kGlyphs + 2 * kKinds * 4;
+  if (!warmUp_) return false;
+  const auto start = std::chrono::steady_clock::now();
+  if (!warmUp_->target.ensureSize(8, 8)) {
+    warmUp_.reset();
+    return false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, warmUp_->target.framebuffer());
+  beginDrawing({8, 8});
+  ensureIndices(1);
+  const Vertex quad[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                          {1, 0, 1, 0, 255, 255, 255, 255},
+                          {1, 1, 1, 1, 255, 255, 255, 255},
+                          {0, 1, 0, 1, 255, 255, 255, 255}};
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+  do {
+    const int i = warmed_++;
+    Shading shading = Shading::Glyphs;
+    bool nearest = i == 1, opaque = false;
+    GLuint texture = warmUp_->page;
+    if (i >= kGlyphs) {
+      const int c = (i - kGlyphs) % (kKinds * 4), kind = c / 4;
+      shading = i - kGlyphs < kKinds * 4 ? Shading::Picture : Shading::TintedPicture;
+      opaque = c & 1;
+      nearest = c & 2;
+      texture = warmUp_->copies[kind];
+    }
+    const Program& p = programs_[static_cast<size_t>(shading)];
+    glUseProgram(p.name);
+    if (opaque)
+      glDisable(GL_BLEND);
+    else
+      glEnable(GL_BLEND);
+    glUniform1f(p.level, 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, nearest ? nearestSamplers_[shading == Shading::Glyphs ? 0 : 1] : 0);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  } while (warmed_ < kCombinations &&
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
+               budgetMs);
+  glBindVertexArray(0);
+  glBindSampler(0, 0);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  gl::checkError("gui warm-up");
+  if (warmed_ < kCombinations) return true;
+  warmUp_.reset();
+  return false;
 }
 
 void GuiBatch::drawTexture(const GuiDrawItem& item) {

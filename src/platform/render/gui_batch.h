@@ -8,6 +8,7 @@
 // with only what it needs: glyphs, tinted and plain pictures each have a program of their own, a
 // picture's mip level is chosen once for its batch, and opaque pictures are drawn without blending.
 
+#include <memory>
 #include <vector>
 
 #include "platform/gui_draw_list.h"
@@ -37,6 +38,13 @@ class GuiBatch {
   // Draws the last plan in its order over what the bound framebuffer holds.
   void draw();
   int lastDrawCalls() const { return drawCalls_; }
+  // For a frame that draws nothing else: draws the next of the pass's state combinations (program,
+  // blending, sampler and the kinds of picture the rasteriser tells apart: size a power of two or not
+  // either way, one level or more) once each, a pixel into a small target of the frame's formats, until
+  // about `budgetMs` has gone. A software rasteriser compiles its code for a combination the first time
+  // it is drawn, which otherwise lands in the frames of the first screen changes. True while some are
+  // left. Leaves another framebuffer bound.
+  bool warmUp(double budgetMs);
 
  private:
   struct Vertex {
@@ -82,6 +90,11 @@ class GuiBatch {
   // picture as it stands (under a white, fully opaque tint).
   enum class Shading : uint8_t { Glyphs, TintedPicture, Picture };
   void addQuad(GLuint texture, Shading shading, const Pending& q);
+  // The index buffer (bound with the vertex array) holds at least this many quads.
+  void ensureIndices(size_t quads);
+  // Sets what every batch draws with, for a target of `target` pixels.
+  void beginDrawing(Vec2 target);
+  struct WarmUp;
   // Quads in a row that read one picture the same way.
   struct Batch {
     GLuint texture = 0;
@@ -99,6 +112,8 @@ class GuiBatch {
 
   GpuTextures& textures_;
   GlyphAtlases glyphs_;
+  std::unique_ptr<WarmUp> warmUp_;
+  int warmed_ = 0;       // combinations drawn by warmUp()
   Program programs_[3];  // by Shading
   bool ready_ = false;   // every program built
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
