@@ -347,7 +347,7 @@ void SceneRenderer::sign() {
       }
     s.add(p.sky.instances.size());
     if (!p.sky.instances.empty())
-      s.add(p.sky.look.color), s.add(p.sky.look.tiling), s.add(p.sky.look.textureId);
+      s.add(p.sky.look.color), s.add(p.sky.look.tiling), s.add(p.sky.look.textureId), s.add(p.sky.mesh);
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(upload_.data());
   signature_.insert(signature_.end(), bytes, bytes + upload_.size() * sizeof(Instance));
