@@ -322,14 +322,14 @@ TEST_F(TextureFiles, APictureHeldButNotDrawnGoesToThePool) {
   EXPECT_EQ(gpu.stats().pooledCount, 2u);
 }
 
-// The pool holds what the live copies leave of the allowance: it gives way as a screen draws more.
+// The pool gives way to a screen that draws more than the live allowance: pooled copies go first.
 TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
   std::string error;
   auto display = testing::openOffscreen(64, 64, &error);
   if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
   const size_t one = TextureImage::chainBytes(64, 64);
-  GpuTextures gpu(2 * one, 3 * one);  // a pool for two, under an allowance of three in all
-  for (const char* name : {"A", "B", "C", "D", "E"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  GpuTextures gpu(2 * one, one);  // a pool for two, live copies beyond one taking its room
+  for (const char* name : {"A", "B", "C", "D"}) writePng(name, 64, 64, {10, 20, 30, 255});
   auto a = Resources::load<Texture>("TEXTURES/A");
   gpu.get(*a);
   gpu.get(*Resources::load<Texture>("TEXTURES/B"));
@@ -342,18 +342,34 @@ TEST_F(TextureFiles, ThePoolShrinksUnderAScreenThatDrawsMoreThanTheAllowance) {
   gpu.get(*d);
   EXPECT_EQ(gpu.stats().pooledCount, 0u) << "three live copies leave none";
   EXPECT_EQ(gpu.stats().liveBytes, 3 * one);
-  // Beyond the allowance the copies a frame did not draw go to the pool at once, not after a while,
-  // and the pool keeps what fits beside the one still drawn.
-  auto e = Resources::load<Texture>("TEXTURES/E");
-  gpu.get(*e);
+  // Beyond the allowance the copies a frame did not draw go to the pool at once, not after a while.
   gpu.frameDone();
   gpu.get(*a);
   gpu.frameDone();
   EXPECT_EQ(gpu.stats().liveCount, 1u);
   EXPECT_EQ(gpu.stats().pooledCount, 2u);
-  int pooled = 0;
-  for (const auto& t : {c, d, e}) pooled += gpu.bytesToUpload(*t) == 0;
-  EXPECT_EQ(pooled, 2);
+  EXPECT_EQ(gpu.bytesToUpload(*c), 0u);
+}
+
+// A screen that must show its pictures at once over the moving 3D view (the match's) leaves the pool only
+// what the live copies with its new ones leave of the allowance: memory peaks there.
+TEST_F(TextureFiles, AScreenOverTheMovingViewLeavesThePoolWhatTheAllowanceHasLeft) {
+  std::string error;
+  auto display = testing::openOffscreen(64, 64, &error);
+  if (!display) GTEST_SKIP() << "no offscreen GLES context here: " << error;
+  const size_t one = TextureImage::chainBytes(64, 64);
+  GpuTextures gpu(2 * one, 3 * one);
+  for (const char* name : {"A", "B", "C"}) writePng(name, 64, 64, {10, 20, 30, 255});
+  gpu.get(*Resources::load<Texture>("TEXTURES/A"));
+  gpu.get(*Resources::load<Texture>("TEXTURES/B"));
+  Resources::unloadUnused();
+  gpu.frameDone();
+  auto c = Resources::load<Texture>("TEXTURES/C");
+  gpu.get(*c);
+  gpu.makeRoom(one, false);
+  EXPECT_EQ(gpu.stats().pooledCount, 2u) << "a menu's screen keeps the whole pool within the allowance";
+  gpu.makeRoom(one, true);
+  EXPECT_EQ(gpu.stats().pooledCount, 1u) << "one live, one coming: room for one of the three";
 }
 
 // A copy holds the mip levels its draws read: a picture drawn at its own size takes its largest level

@@ -85,13 +85,15 @@ void GpuTextures::pool(Copy copy) {
   stats_.pooledCount = pool_.size();
 }
 
-size_t GpuTextures::poolRoom(size_t incoming) const {
+size_t GpuTextures::poolRoom(size_t incoming, bool withinAllowance) const {
   const size_t live = stats_.liveBytes + incoming, allowed = liveBytesBeforeShrink_;
-  return live < allowed ? std::min(poolBytes_, allowed - live) : 0;
+  if (withinAllowance) return live < allowed ? std::min(poolBytes_, allowed - live) : 0;
+  const size_t over = live > allowed ? live - allowed : 0;
+  return over < poolBytes_ ? poolBytes_ - over : 0;
 }
 
-void GpuTextures::trimPool(size_t incoming) {
-  while (stats_.pooledBytes > poolRoom(incoming) && !pool_.empty()) {
+void GpuTextures::trimPool(size_t incoming, bool withinAllowance) {
+  while (stats_.pooledBytes > poolRoom(incoming, withinAllowance) && !pool_.empty()) {
     const Copy& oldest = pool_.front();
     glDeleteTextures(1, &oldest.name);
     stats_.pooledBytes -= oldest.bytes;
@@ -159,7 +161,7 @@ void GpuTextures::makeRoom(size_t bytes, bool handBackHeap) {
     if (stats_.liveBytes + bytes <= liveBytesBeforeShrink_) break;
     demote(live_.find(name));
   }
-  trimPool(bytes);
+  trimPool(bytes, handBackHeap);
   if (handBackHeap && bytes >= kTrimBytes) malloc_trim(0);
 }
 

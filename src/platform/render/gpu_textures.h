@@ -20,7 +20,7 @@ class GpuTextures {
   // Room for a screen's smaller pictures, not for the largest (the common background takes 13 MB):
   // memory is the other budget, and a screen change hides its uploads in frames that show the last one.
   static constexpr size_t kDefaultPoolBytes = size_t{12} << 20;
-  // The pool holds what the live copies leave of this much: a screen that draws more than a menu (the
+  // The pool gives way to live copies beyond this much: a screen that draws more than any menu (the
   // match's scoreboard over its 3D view) keeps less of the last screens' pictures, not more memory.
   // Beyond it, too, the last screen's copies go as soon as a frame has not drawn them.
   static constexpr size_t kDefaultLiveBytes = size_t{36} << 20;
@@ -50,10 +50,12 @@ class GpuTextures {
   // pictures from files that nothing asked for this frame (the last screen's) go first, least lately
   // drawn first, while the live copies with the new ones would be beyond the live allowance, and so does
   // what the pool has no room for then. A frame that must show a screen's pictures at once over the
-  // moving 3D view (`handBackHeap`: the match's screens, where a run's memory peaks) also has the C
-  // library hand back the heap it keeps free when it uploads kTrimBytes or more: 10 to 13 MB there, for
-  // 0.2 to 3 ms in a frame that uploads that much anyway. Menus' screens, which may wait for their
-  // pictures, go without: there it made changes 2 ms slower and the peak no lower.
+  // moving 3D view (`handBackHeap`: the match's screens, where a run's memory peaks) leaves the pool
+  // only what the live copies with the new ones leave of the allowance, and has the C library hand back
+  // the heap it keeps free when it uploads kTrimBytes or more: 10 to 13 MB there, for 0.2 to 3 ms in a
+  // frame that uploads that much anyway. Menus' screens, which may wait for their pictures, go without:
+  // there a smaller pool made changes slower (the pictures of the screens walked back to go up again)
+  // and handing back the heap made them 2 ms slower, for a peak no lower.
   void makeRoom(size_t bytes, bool handBackHeap);
   static constexpr size_t kTrimBytes = size_t{4} << 20;
   // After each frame: the copies of pictures loaded from files that no get() asked for in the last
@@ -87,9 +89,11 @@ class GpuTextures {
   void pool(Copy copy);
   // A live copy goes to the pool; the texture has none until it is asked for again.
   std::unordered_map<GLuint, Copy>::iterator demote(std::unordered_map<GLuint, Copy>::iterator it);
-  // Lets the oldest pooled copies go until the pool fits its room with `incoming` more live bytes.
-  void trimPool(size_t incoming = 0);
-  size_t poolRoom(size_t incoming = 0) const;
+  // Lets the oldest pooled copies go until the pool fits its room with `incoming` more live bytes: what
+  // is left of it once the live copies are beyond the allowance, or `withinAllowance`, what they leave
+  // of the allowance.
+  void trimPool(size_t incoming = 0, bool withinAllowance = false);
+  size_t poolRoom(size_t incoming = 0, bool withinAllowance = false) const;
   // Uploads the first `levels` levels (all of them when 0) into `copy`'s name, bytes and levels.
   void upload(const Texture& texture, int levels, bool compact, Copy& copy);
 
