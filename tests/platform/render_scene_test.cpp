@@ -382,6 +382,38 @@ TEST_F(SceneFixture, AViewReachingOffScreenIsCroppedNotSqueezed) {
   EXPECT_NEAR(across, upDown, 1);
 }
 
+// A material that says so keeps its opaque picture at 16 bits a texel: half the bytes of the same
+// picture under a material that does not.
+TEST_F(SceneFixture, ACompactMaterialsPictureTakesHalfTheBytes) {
+  if (!open(160, 120)) GTEST_SKIP() << "no offscreen GLES context here: " << displayError;
+  // 64 texels square, so the copies outweigh the small ones the renderer makes for itself.
+  for (const auto& [name, colour] : {std::pair{"Kit", glm::u8vec3(255, 0, 0)}, {"Wall", glm::u8vec3(0, 255, 0)}}) {
+    std::vector<uint8_t> rgb;
+    for (int i = 0; i < 64 * 64; ++i) rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+    stbi_write_png((root / "TEXTURES" / (std::string(name) + ".png")).string().c_str(), 64, 64, 3, rgb.data(),
+                   64 * 3);
+  }
+  write("Materials/Kit.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Kit", "compact": true})");
+  write("Materials/Wall.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Wall"})");
+  scene.buildFromJson(Json::parse(R"({
+    "objects": [
+      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
+      {"name": "Kit", "position": [-5, 1, 0], "scale": [4, 2, 4],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Kit"}]},
+      {"name": "Wall", "position": [5, 1, 0], "scale": [4, 2, 4],
+       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Wall"}]}]})"),
+                      "scene.json");
+  const Shot shot = shoot();
+  Camera* cam = scene.find("Cam")->getComponent<Camera>();
+  EXPECT_EQ(shot.at(cam->worldToScreenPoint({-5, 2, 0})), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(shot.at(cam->worldToScreenPoint({5, 2, 0})), glm::ivec3(0, 255, 0));
+  const size_t whole = TextureImage::chainBytes(64, 64);
+  const size_t live = static_cast<GlesRenderer&>(display->renderer()).textureStats().liveBytes;
+  EXPECT_GE(live, whole + whole / 2);
+  EXPECT_LT(live, whole + whole / 2 + whole / 8) << "the kit's picture took all 32 bits";
+}
+
 // A 3D object out of the camera's sight for a while keeps its picture's copy live: the next camera cut
 // shows it again without a trip through the pool, where a full pool would have let it go and play would
 // wait for its upload.

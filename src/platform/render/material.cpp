@@ -53,6 +53,7 @@ std::shared_ptr<Material> Material::fromJson(const nlohmann::json& j) {
   m->offset_ = readPair(j, "offset", m->offset_);
   m->below_ = data::getColor(j, "below", m->color_);
   m->belowFrom_ = std::clamp(data::getFloat(j, "belowFrom", m->belowFrom_), 0.0f, 90.0f);
+  m->compact_ = data::getBool(j, "compact", false);
   const std::string texture = data::getString(j, "texture", "");
   if (!texture.empty()) m->setMainTexture(texture);
   return m;

@@ -5,7 +5,10 @@
 // its renderer's uvRect) become uv * tiling + offset. "below" and "belowFrom" are for skies: the one
 // colour a sky's picture has under the horizon (default its colour), from that many degrees under it
 // (default 7, for a glow that reaches a little below it). The sky's dome is drawn down to there, where
-// stands and ground hide it anyway, and the view is cleared to that colour for the rest.
+// stands and ground hide it anyway, and the view is cleared to that colour for the rest. "compact": true
+// keeps an opaque picture at 16 bits a texel, dithered: for pictures that cover little of the view (the
+// players' heads and kits), where half the memory is worth more than the rasteriser's slower reading of
+// them (a match frame 3-8 % slower with every 3D picture so).
 
 #include <memory>
 #include <string>
@@ -52,6 +55,7 @@ class Material : public Resource {
   const Vec2& offset() const { return offset_; }
   const Color& below() const { return below_; }
   float belowFrom() const { return belowFrom_; }
+  bool compact() const { return compact_; }
   void setOffset(Vec2 o) { offset_ = o; }
   bool isTransparent() const { return shader_ == ShaderKind::Transparent || shader_ == ShaderKind::Additive; }
 
@@ -63,6 +67,7 @@ class Material : public Resource {
   Vec2 offset_{0, 0};
   Color below_ = Color::white();
   float belowFrom_ = 7;
+  bool compact_ = false;
 };
 
 }  // namespace crease

@@ -103,11 +103,9 @@ SceneRenderer::Look SceneRenderer::lookOf(const Material& m, ScenePrograms::Kind
   look.additive = m.shader() == ShaderKind::Additive;
   if (program != ScenePrograms::Plain) {
     const Texture* t = m.mainTexture().get();
-    // The sky's smooth, magnified shades would show the dither of compact texels.
-    look.texture = t ? textures_.get(*t, 0,
-                                     program == ScenePrograms::Sky ? GpuTextures::Texels::Full
-                                                                   : GpuTextures::Texels::Compact)
-                     : white_;
+    look.texture =
+        t ? textures_.get(*t, 0, m.compact() ? GpuTextures::Texels::Compact : GpuTextures::Texels::Full)
+          : white_;
     look.textureId = t ? t->id() : 0;
   }
   return look;
