@@ -38,8 +38,8 @@ class GpuTextures {
   // at most twice.
   //
   // `texels`: how an upload keeps them. Compact is for opaque pictures drawn in the 3D view: 16 bits a
-  // texel (five of red and blue, six of green, dithered), half the memory; lit, fogged and filtered in
-  // the view, the difference does not show. A picture with any clear texel, and any asked for Full, keeps
+  // texel (five of red and blue, six of green, dithered), half the memory, read a little more slowly;
+  // lit, fogged and filtered in the view, the difference does not show. A picture with any clear texel, and any asked for Full, keeps
   // all 32. A copy serves either way once it is up.
   enum class Texels { Full, Compact };
   GLuint get(const Texture& texture, int levels = 0, Texels texels = Texels::Full);
