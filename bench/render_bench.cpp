@@ -1,15 +1,18 @@
 // The 3D view of a full match scene (stadium, 25 figures of 15 parts, ball, stumps) drawn offscreen at
 // 960x640 and 1920x1080 (at 1080p also with the 3D view at 70 % and 50 % of it), each frame finished by the
 // rasteriser before the next starts (so a frame's time is its whole cost, not overlapped with the next), from
-// the bowler's end and from a wide broadcast angle. The ball moves every frame, as in play, so nothing of the
-// last frame can be reused.
+// the bowler's end and from a wide broadcast angle. The ball and every figure move every frame, as in play, so
+// of the last frame only the picture of what stands still (the stadium, the stumps, the sky) can be reused.
 
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -133,21 +136,33 @@ void drawMatch(benchmark::State& state, const char* cameraName) {
   scene.buildFromJson(matchScene(), "bench");
   crease::setViewerCamera(cameraName);
   crease::Transform& ball = scene.find("Ball")->transform();
+  std::vector<std::pair<crease::Transform*, crease::Vec3>> figures;
+  for (int i = 0; i < 25; ++i) {
+    crease::Transform& t = scene.find(fmt::format("Figure {}", i))->transform();
+    figures.emplace_back(&t, t.position());
+  }
   auto& r = static_cast<crease::GlesRenderer&>(display->renderer());
   r.setRenderScale(crease::RenderScale::fixed(static_cast<float>(state.range(2)) / 100.0f));
   int frames = 0;
+  int overStill = 0;
   auto frame = [&] {
-    ball.setPosition({0.5f, 2, 5.0f + 0.01f * static_cast<float>(frames++ % 100)});
+    const float step = static_cast<float>(frames++ % 100);
+    ball.setPosition({0.5f, 2, 5.0f + 0.01f * step});
+    for (auto& [t, at] : figures) t->setPosition(at + crease::Vec3(0.002f * step, 0, 0.003f * step));
     r.beginFrame(display->size());
     r.renderScene(scene);
     r.endFrame();
     r.finish();
+    overStill += r.lastViewOverStillPart() ? 1 : 0;
   };
   frame();  // uploads
+  overStill = 0;
   for (auto _ : state) frame();
   const auto& s = r.lastSceneStats();
   state.counters["draw_calls"] = s.drawCalls;
   state.counters["instances"] = s.instances;
+  state.counters["still_instances"] = s.stillInstances;
+  state.counters["over_still"] = static_cast<double>(overStill) / std::max<double>(1, state.iterations());
   state.counters["culled"] = s.culled;
   state.counters["vertices"] = static_cast<double>(s.vertices);
   crease::setViewerCamera({});

@@ -31,25 +31,60 @@ void GlesRenderer::beginFrame(Vec2 screenPixels) {
   viewHidden_ = false;
   frameReused_ = false;
   frameHeld_ = false;
+  overStillPart_ = false;
   sceneRendered_ = false;
   guiRendered_ = false;
   open_ = frame_.ensureSize(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
 }
 
 void GlesRenderer::clearFrame() {
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
-  glViewport(0, 0, frame_.width(), frame_.height());
+  clearTarget(frame_);
+  covered_ = true;
+}
+
+void GlesRenderer::clearTarget(const FrameTarget& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  glViewport(0, 0, target.width(), target.height());
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  covered_ = true;
+}
+
+bool GlesRenderer::overStillPart(int width, int height) {
+  // A view that does not change at all is kept whole in the view's own target instead.
+  if (view_.unchanged || !scene_.stillPartRepeats() || width * height > kStillPartMaxPixels) return false;
+  if (stillTarget_.width() != width || stillTarget_.height() != height) stillHeld_ = false;
+  if (!stillTarget_.ensureSize(width, height)) {
+    stillHeld_ = false;
+    return false;
+  }
+  if (!stillHeld_) {
+    clearTarget(stillTarget_);
+    scene_.draw(SceneRenderer::Part::Still);
+    stillHeld_ = true;
+  }
+  return true;
 }
 
 void GlesRenderer::drawSceneInto(const FrameTarget& target) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
-  scene_.draw();
+  const int w = target.width(), h = target.height();
+  overStillPart_ = overStillPart(w, h);
+  if (overStillPart_) {
+    framesWithoutStill_ = 0;
+    // The same size and formats: a plain copy of colour, depth and stencil (the scissor is off; the
+    // still part has no shadows, so its stencil is clear).
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillTarget_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer());
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    scene_.draw(SceneRenderer::Part::Moving);
+  } else {
+    clearTarget(target);
+    scene_.draw();
+  }
   glViewport(0, 0, frame_.width(), frame_.height());
 }
 
@@ -62,6 +97,7 @@ void GlesRenderer::renderScene(Scene& scene) {
   view_.height = std::max(1, static_cast<int>(std::lround(pixels_.y * s)));
   view_.unchanged =
       scene_.plan(scene, {static_cast<float>(view_.width), static_cast<float>(view_.height)}, viewerCamera());
+  if (!scene_.stillPartRepeats()) stillHeld_ = false;
   // Drawn once the GUI pass is planned: a pass that covers the screen with an opaque picture hides it.
   view_.planned = true;
 }
@@ -101,8 +137,8 @@ bool GlesRenderer::drawView(bool hidden, bool kept, bool idle) {
     }
     sceneRendered_ = !hidden;
     if (hidden) return false;
-    clearFrame();
     drawSceneInto(frame_);
+    covered_ = true;
     return true;
   }
   framesWithoutTarget_ = 0;
@@ -111,18 +147,15 @@ bool GlesRenderer::drawView(bool hidden, bool kept, bool idle) {
   if (!sceneTarget_.ensureSize(w, h, frame_.depthBuffer())) {
     sceneCached_ = false;
     if (kept) return false;
-    clearFrame();
-    if (full) drawSceneInto(frame_);
+    if (full)
+      drawSceneInto(frame_);
+    else
+      clearFrame();
+    covered_ = true;
     return true;
   }
   const bool drawn = !cached;
   if (drawn) {
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer());
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     drawSceneInto(sceneTarget_);
     sceneCached_ = true;
   } else {
@@ -189,6 +222,11 @@ void GlesRenderer::endFrame() {
   if (!covered_) clearFrame();
   // A frame under a GUI pass, not held for its pictures, can be the next one's.
   lastComposed_ = guiRendered_ && !frameHeld_;
+  // The still part's picture goes after a while unused, as the view's own target does.
+  if (!overStillPart_ && ++framesWithoutStill_ > kKeepViewTargetFrames && stillTarget_.width() > 0) {
+    stillTarget_.release();
+    stillHeld_ = false;
+  }
   lastHadScene_ = sceneRendered_;
   framesHeld_ = frameHeld_ ? framesHeld_ + 1 : 0;
   lastFrameSize_ = {frame_.width(), frame_.height()};

@@ -7,7 +7,9 @@
 // of it is shown again instead of being drawn again, as behind a menu. A frame whose view has not
 // changed under exactly the last GUI pass is the last frame: nothing is drawn into it at all. So is a
 // frame whose GUI pass is waiting for its pictures to go up, when it can be. A view that an opaque
-// picture of the GUI covers whole is not drawn.
+// picture of the GUI covers whole is not drawn. A view that moves only in part (the camera holds while
+// the ball and the players move) is a picture of its still part, kept in a target of its own with its
+// depth, and the rest drawn over it.
 
 #include <chrono>
 #include <memory>
@@ -46,6 +48,8 @@ class GlesRenderer final : public Renderer {
   bool lastSceneReused() const { return sceneReused_; }
   // Whether the last frame's 3D view was left undrawn, hidden by an opaque picture over the screen.
   bool lastViewHidden() const { return viewHidden_; }
+  // Whether the last frame's 3D view was drawn over the kept picture of its still part.
+  bool lastViewOverStillPart() const { return overStillPart_; }
   // Whether the last frame was the one before it, kept as it stood (also while pictures went up).
   bool lastFrameReused() const { return frameReused_; }
   // The next frame is drawn whole even when it is the last one (to measure what drawing it costs).
@@ -55,7 +59,13 @@ class GlesRenderer final : public Renderer {
  private:
   // Clears the whole frame (colour, depth, stencil).
   void clearFrame();
+  // Binds a target and clears the whole of it.
+  void clearTarget(const FrameTarget& target);
+  // Fills a target (the frame, or the view's own) with the planned view: cleared and drawn, or from the
+  // still part's picture with the rest drawn over it.
   void drawSceneInto(const FrameTarget& target);
+  // Whether this frame's view is drawn over the still part's picture, which is then up to date.
+  bool overStillPart(int width, int height);
   // Whether this frame's view moves at full resolution: drawn straight into the frame, not kept.
   bool viewMoves() const;
   // Draws this frame's planned view (into the frame, or into its own target to be shown), unless the
@@ -70,6 +80,14 @@ class GlesRenderer final : public Renderer {
   SceneRenderer scene_;
   FrameTarget frame_;
   FrameTarget sceneTarget_;
+  // The still part's picture: colour, depth and stencil, 8 bytes a pixel. Only for views of up to
+  // this many pixels: at 1080p its 17 MB are more than the memory allowance can spare, and there a
+  // full view is drawn in time with four threads anyway.
+  static constexpr int kStillPartMaxPixels = 1280 * 720;
+  FrameTarget stillTarget_;
+  bool stillHeld_ = false;  // stillTarget_ holds the still part of the last plan
+  int framesWithoutStill_ = 0;  // in a row, stillTarget_ unused
+  bool overStillPart_ = false;
   FramePacer pacer_;
   RenderScale scale_;
   bool sceneCached_ = false;         // sceneTarget_ holds the picture of the last plan

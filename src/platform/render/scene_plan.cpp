@@ -52,12 +52,19 @@ struct Signer {
   void add(const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
 };
 
+// Plans in a row a renderer must have drawn the same for it to join the still part: a figure that
+// stops for a moment does not, so the still part's picture is not drawn again at every pause.
+constexpr int kSettledPlans = 8;
+
 }  // namespace
 
 bool SceneRenderer::plan(Scene& scene, Vec2 target, const std::string& viewerCamera) {
   stats_ = {};
   cameraCount_ = 0;
   upload_.clear();
+  uploaded_ = false;
+  stillUpload_ = 0;
+  ++plans_;
   if (!programs_.ready()) return false;
   std::vector<Camera*> cameras;
   std::vector<MeshRenderer*> renderers;
@@ -87,10 +94,30 @@ bool SceneRenderer::plan(Scene& scene, Vec2 target, const std::string& viewerCam
   }
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-  for (Camera* cam : cameras) planCamera(*cam, renderers, trails, sun, target);
+  // A camera that a later one clears over whole draws nothing that shows (the match's main camera
+  // under the one that follows a new batsman in).
+  std::vector<Camera*> shown;
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Rect r = cameras[i]->visiblePixelRect(target);
+    const auto covers = [&](const Camera* later) {
+      const Camera::ClearFlags f = later->clearFlags();
+      const Rect o = later->visiblePixelRect(target);
+      return (f == Camera::ClearFlags::Skybox || f == Camera::ClearFlags::SolidColor) && o.x <= r.x &&
+             o.y <= r.y && o.x + o.width >= r.x + r.width && o.y + o.height >= r.y + r.height;
+    };
+    if (std::none_of(cameras.begin() + static_cast<std::ptrdiff_t>(i) + 1, cameras.end(), covers))
+      shown.push_back(cameras[i]);
+  }
+  cameras.swap(shown);
+  // Only the first camera's view has a still part: the later ones draw over it (an inset, the trails'
+  // overlay) and are drawn whole. A renderer another camera sees is tracked as the first one sees it.
+  for (size_t i = 0; i < cameras.size(); ++i) planCamera(*cameras[i], renderers, trails, sun, target, i == 0);
+  std::erase_if(tracks_, [this](const auto& t) { return t.second.seen != plans_; });
   sign();
   const bool same = signature_ == lastSignature_;
+  stillRepeats_ = !stillSignature_.empty() && stillSignature_ == lastStillSignature_;
   std::swap(signature_, lastSignature_);
+  std::swap(stillSignature_, lastStillSignature_);
   return same;
 }
 
@@ -111,8 +138,19 @@ SceneRenderer::Look SceneRenderer::lookOf(const Material& m, ScenePrograms::Kind
   return look;
 }
 
+bool SceneRenderer::settled(const MeshRenderer& r, const Instance& inst, uint32_t mesh, const Material& m) {
+  Track& t = tracks_[&r];
+  const bool same = t.seen + 1 == plans_ && std::memcmp(&t.instance, &inst, sizeof inst) == 0 &&
+                    t.mesh == mesh && t.material == &m && t.texture == m.mainTexture().get() &&
+                    t.color == m.color() && t.tiling == m.tiling() && t.offset == m.offset();
+  t = {inst, mesh, &m, m.mainTexture().get(), m.color(), m.tiling(), m.offset(), plans_,
+       same ? t.unchangedPlans + 1 : 0};
+  return t.unchangedPlans >= kSettledPlans;
+}
+
 void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>& renderers,
-                               const std::vector<TrailRenderer*>& trails, const Light* sun, Vec2 target) {
+                               const std::vector<TrailRenderer*>& trails, const Light* sun, Vec2 target,
+                               bool track) {
   // Only the on-screen part of a view that reaches off the screen is drawn, cropped from the whole.
   const Rect whole = camera.pixelRect(target);
   const Rect px = camera.visiblePixelRect(target);
@@ -205,16 +243,18 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
     const float distance = glm::length(c - eye);
     const float pixels = distance > radius ? radius * focal / distance : 1e9f;
     const int level = pixels > 60 ? -1 : pixels > 24 ? 0 : pixels > 10 ? 1 : 2;
+    const uint32_t mesh = MeshLibrary::lod(r->meshId(), level);
+    // Blended meshes are drawn over whatever is behind them, moving or not: never part of the picture.
+    const bool still = track && !mat->isTransparent() && settled(*r, inst, mesh, *mat);
     if (visible) {
-      const uint32_t mesh = MeshLibrary::lod(r->meshId(), level);
       if (mat->isTransparent()) {
         plan.blended.push_back(
             {mat, lookOf(*mat, ScenePrograms::Blended), mesh, mirrored, {inst}, distance, 0});
       } else {
-        auto [it, added] = batchIndex_.try_emplace(BatchKey{mat, mesh, mirrored}, plan.opaque.size());
+        auto [it, added] = batchIndex_.try_emplace(BatchKey{mat, mesh, mirrored, still}, plan.opaque.size());
         if (added) {
           const auto program = mat->mainTexture() ? ScenePrograms::Picture : ScenePrograms::Plain;
-          plan.opaque.push_back({mat, lookOf(*mat, program), mesh, mirrored, {}, 0, 0});
+          plan.opaque.push_back({mat, lookOf(*mat, program), mesh, mirrored, {}, 0, 0, 0, 0, still});
         }
         Batch& batch = plan.opaque[it->second];
         batch.instances.push_back(inst);
@@ -229,10 +269,12 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
     }
     // A shadow of a few pixels is not worth its draw.
     if (shadowVisible && pixels > 3) {
-      const uint32_t mesh = MeshLibrary::lod(r->meshId(), std::max(1, level + 2));
-      // Every shadow is the same colour and drawn from both sides: batch by mesh alone.
-      auto [it, added] = shadowIndex.try_emplace(mesh, plan.shadows.size());
-      if (added) plan.shadows.push_back({mat, Look{ScenePrograms::Shadow}, mesh, false, {}, 0, 0});
+      const uint32_t blot = MeshLibrary::lod(r->meshId(), std::max(1, level + 2));
+      // Every shadow is the same colour and drawn from both sides: batch by mesh alone. Shadows are
+      // never of the still part: they darken what stands in them (a batsman's feet in the stumps'
+      // shadow) once every opaque mesh is drawn.
+      auto [it, added] = shadowIndex.try_emplace(blot, plan.shadows.size());
+      if (added) plan.shadows.push_back({mat, Look{ScenePrograms::Shadow}, blot, false, {}, 0, 0});
       plan.shadows[it->second].instances.push_back(inst);
       ++stats_.shadowCasters;
     }
@@ -262,20 +304,25 @@ void SceneRenderer::planCamera(Camera& camera, const std::vector<MeshRenderer*>&
     std::memcpy(inst.normal, glm::value_ptr(n3), sizeof inst.normal);
     const Color& below = sky.below();
     plan.background = {below.r * below.a, below.g * below.a, below.b * below.a, 1};
-    plan.sky = {&sky, lookOf(sky, ScenePrograms::Sky), dome, false, {inst}, 0, 0};
+    plan.sky = {&sky, lookOf(sky, ScenePrograms::Sky), dome, false, {inst}, 0, 0, 0, 0, track};
   }
 
-  // Every instance of every camera goes up in one buffer.
+  // Every instance of every camera goes up in one buffer, the still part's first.
   auto add = [this](Batch& b) {
     b.first = upload_.size();
     upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(b.instances.size());
+    if (b.still) stats_.stillInstances += static_cast<int>(b.instances.size());
     stats_.vertices += MeshLibrary::data(b.mesh).vertices.size() * b.instances.size();
   };
-  for (auto* list : {&plan.opaque, &plan.shadows, &plan.blended})
-    for (Batch& b : *list) add(b);
-  if (!plan.sky.instances.empty()) add(plan.sky);
+  for (bool still : {true, false}) {
+    for (auto* list : {&plan.opaque, &plan.shadows, &plan.blended})
+      for (Batch& b : *list)
+        if (b.still == still) add(b);
+    if (!plan.sky.instances.empty() && plan.sky.still == still) add(plan.sky);
+    if (still && track) stillUpload_ = upload_.size();
+  }
 }
 
 // A trail is one blended batch: a quad from each point to the next, turned to face the eye, as wide as
@@ -325,30 +372,35 @@ void SceneRenderer::planTrail(CameraPlan& plan, const TrailRenderer& trail, cons
   plan.blended.push_back(std::move(batch));
 }
 
+void SceneRenderer::signCamera(std::vector<uint8_t>& out, const CameraPlan& p, bool stillOnly) const {
+  Signer s{out};
+  s.add(p.viewport);
+  s.add(p.clear);
+  s.add(p.background);
+  const ScenePrograms::View& v = p.view;
+  s.add(v.viewProj), s.add(v.eye), s.add(v.toLight), s.add(v.lightColor), s.add(v.ambient);
+  s.add(v.fogColor), s.add(v.shadowDir), s.add(v.fogMode), s.add(v.fogParams), s.add(v.shadowAlpha);
+  for (const auto* list : {&p.opaque, &p.shadows, &p.blended})
+    for (const Batch& b : *list) {
+      if (stillOnly && !b.still) continue;
+      const Look& l = b.look;
+      s.add(l.program), s.add(l.color), s.add(l.tiling), s.add(l.lit), s.add(l.additive), s.add(l.textureId);
+      s.add(b.mesh), s.add(b.mirrored), s.add(b.first), s.add(b.instances.size());
+    }
+  const bool sky = !p.sky.instances.empty() && (p.sky.still || !stillOnly);
+  s.add(sky);
+  if (sky) s.add(p.sky.look.color), s.add(p.sky.look.tiling), s.add(p.sky.look.textureId), s.add(p.sky.mesh);
+}
+
 void SceneRenderer::sign() {
   signature_.clear();
-  Signer s{signature_};
-  for (size_t i = 0; i < cameraCount_; ++i) {
-    const CameraPlan& p = cameras_[i];
-    s.add(p.viewport);
-    s.add(p.clear);
-    s.add(p.background);
-    const ScenePrograms::View& v = p.view;
-    s.add(v.viewProj), s.add(v.eye), s.add(v.toLight), s.add(v.lightColor), s.add(v.ambient);
-    s.add(v.fogColor), s.add(v.shadowDir), s.add(v.fogMode), s.add(v.fogParams), s.add(v.shadowAlpha);
-    for (const auto* list : {&p.opaque, &p.shadows, &p.blended})
-      for (const Batch& b : *list) {
-        const Look& l = b.look;
-        s.add(l.program), s.add(l.color), s.add(l.tiling), s.add(l.lit), s.add(l.additive),
-            s.add(l.textureId);
-        s.add(b.mesh), s.add(b.mirrored), s.add(b.first), s.add(b.instances.size());
-      }
-    s.add(p.sky.instances.size());
-    if (!p.sky.instances.empty())
-      s.add(p.sky.look.color), s.add(p.sky.look.tiling), s.add(p.sky.look.textureId), s.add(p.sky.mesh);
-  }
+  for (size_t i = 0; i < cameraCount_; ++i) signCamera(signature_, cameras_[i], false);
   const auto* bytes = reinterpret_cast<const uint8_t*>(upload_.data());
   signature_.insert(signature_.end(), bytes, bytes + upload_.size() * sizeof(Instance));
+  stillSignature_.clear();
+  if (stillUpload_ == 0) return;
+  signCamera(stillSignature_, cameras_[0], true);
+  stillSignature_.insert(stillSignature_.end(), bytes, bytes + stillUpload_ * sizeof(Instance));
 }
 
 }  // namespace crease

@@ -96,22 +96,28 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(uint32_t id) {
   return g;
 }
 
-void SceneRenderer::draw() {
+void SceneRenderer::draw(Part part) {
   if (!programs_.ready()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const size_t bytes = std::max<size_t>(1, upload_.size()) * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  if (!uploaded_) {
+    uploaded_ = true;
+    const size_t bytes = std::max<size_t>(1, upload_.size()) * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+      instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (!upload_.empty())
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
+                      upload_.data());
   }
-  if (!upload_.empty())
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
-                    upload_.data());
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
   glCullFace(GL_BACK);
   verticesSinceHandOver_ = 0;
-  for (size_t i = 0; i < cameraCount_; ++i) drawCamera(cameras_[i]);
+  // The still part is the first camera's; the others are drawn whole over it.
+  if (cameraCount_ > 0) drawCamera(cameras_[0], part);
+  if (part != Part::Still)
+    for (size_t i = 1; i < cameraCount_; ++i) drawCamera(cameras_[i], Part::All);
   // The view goes to the rasteriser whole before the GUI pass is binned.
   handOver();
   glBindSampler(0, 0);
@@ -122,7 +128,9 @@ void SceneRenderer::draw() {
   gl::checkError("scene pass");
 }
 
-void SceneRenderer::drawCamera(const CameraPlan& plan) {
+void SceneRenderer::drawCamera(const CameraPlan& plan, Part part) {
+  // A batch is drawn by a draw of its part or of all.
+  const auto drawn = [part](const Batch& b) { return part == Part::All || b.still == (part == Part::Still); };
   const Rect& px = plan.viewport;
   const auto vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
   const auto vw = static_cast<GLsizei>(px.width), vh = static_cast<GLsizei>(px.height);
@@ -131,7 +139,9 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
-  if (plan.clear == Camera::ClearFlags::Skybox || plan.clear == Camera::ClearFlags::SolidColor) {
+  if (part == Part::Moving) {
+    // Over the still part's picture, which holds the clear.
+  } else if (plan.clear == Camera::ClearFlags::Skybox || plan.clear == Camera::ClearFlags::SolidColor) {
     glClearColor(plan.background.r, plan.background.g, plan.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else if (plan.clear == Camera::ClearFlags::Depth) {
@@ -150,14 +160,14 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   opaqueState();
   order_.clear();
   for (const Batch& b : plan.opaque)
-    if (b.viewShare >= kWide) order_.push_back(&b);
+    if (b.viewShare >= kWide && drawn(b)) order_.push_back(&b);
   std::stable_sort(order_.begin(), order_.end(),
                    [](const Batch* a, const Batch* b) { return a->reach < b->reach; });
   for (const Batch* b : order_) {
     useLook(b->look);
     drawInstances(*b);
   }
-  if (!plan.sky.instances.empty()) {
+  if (!plan.sky.instances.empty() && drawn(plan.sky)) {
     // Seen from inside, behind everything: what is drawn later is nearer and covers it.
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -167,7 +177,7 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   }
   handOver();
   for (const Batch& b : plan.opaque) {
-    if (b.viewShare >= kWide) continue;
+    if (b.viewShare >= kWide || !drawn(b)) continue;
     useLook(b.look);
     drawInstances(b);
     binned(b);
@@ -176,7 +186,8 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
   // Shadows: darken the ground once where any shadow falls (the stencil stops overlaps adding up). A
   // closed mesh flattened along the light covers its outline with the faces of one winding alone (those
   // towards the light, or away from it when mirrored), so the others are culled; open ones draw both.
-  if (!plan.shadows.empty()) {
+  const bool shadows = std::any_of(plan.shadows.begin(), plan.shadows.end(), drawn);
+  if (shadows) {
     programs_.use(ScenePrograms::Shadow);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -187,6 +198,7 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     for (const Batch& b : plan.shadows) {
+      if (!drawn(b)) continue;
       if (MeshLibrary::data(b.mesh).closed)
         glEnable(GL_CULL_FACE);
       else
@@ -199,8 +211,8 @@ void SceneRenderer::drawCamera(const CameraPlan& plan) {
     glDisable(GL_STENCIL_TEST);
   }
 
-  // Blended, far to near.
-  if (!plan.blended.empty()) {
+  // Blended, far to near (never of the still part).
+  if (!plan.blended.empty() && part != Part::Still) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
