@@ -139,8 +139,9 @@ SceneRenderer::Look SceneRenderer::lookOf(const Material& m, ScenePrograms::Kind
 }
 
 bool SceneRenderer::settled(const MeshRenderer& r, const Instance& inst, uint32_t mesh, const Material& m) {
-  Track& t = tracks_[&r];
-  const bool same = t.seen + 1 == plans_ && std::memcmp(&t.instance, &inst, sizeof inst) == 0 &&
+  const auto [it, added] = tracks_.try_emplace(&r);
+  Track& t = it->second;
+  const bool same = !added && t.seen + 1 == plans_ && std::memcmp(&t.instance, &inst, sizeof inst) == 0 &&
                     t.mesh == mesh && t.material == &m && t.texture == m.mainTexture().get() &&
                     t.color == m.color() && t.tiling == m.tiling() && t.offset == m.offset();
   t = {inst, mesh, &m, m.mainTexture().get(), m.color(), m.tiling(), m.offset(), plans_,
