@@ -382,6 +382,22 @@ TEST_F(SceneFixture, AViewReachingOffScreenIsCroppedNotSqueezed) {
   EXPECT_NEAR(across, upDown, 1);
 }
 
+// A camera looking straight down on two cubes side by side, `left` at x = -5 and `right` at x = 5, each
+// in the material file of its own name.
+void buildTwoCubes(Scene& scene, const std::string& left, const std::string& right) {
+  const auto cube = [](const std::string& name, float x) {
+    return Json{{"name", name},
+                {"position", {x, 1, 0}},
+                {"scale", {4, 2, 4}},
+                {"components", {{{"type", "MeshRenderer"}, {"mesh", "cube"}, {"material", "Materials/" + name}}}}};
+  };
+  Json j = Json::parse(R"({"objects": [{"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
+      "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]}]})");
+  j["objects"].push_back(cube(left, -5));
+  j["objects"].push_back(cube(right, 5));
+  scene.buildFromJson(j, "scene.json");
+}
+
 // A material that says so keeps its opaque picture at 16 bits a texel: half the bytes of the same
 // picture under a material that does not.
 TEST_F(SceneFixture, ACompactMaterialsPictureTakesHalfTheBytes) {
@@ -395,15 +411,7 @@ TEST_F(SceneFixture, ACompactMaterialsPictureTakesHalfTheBytes) {
   }
   write("Materials/Kit.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Kit", "compact": true})");
   write("Materials/Wall.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Wall"})");
-  scene.buildFromJson(Json::parse(R"({
-    "objects": [
-      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
-       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
-      {"name": "Kit", "position": [-5, 1, 0], "scale": [4, 2, 4],
-       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Kit"}]},
-      {"name": "Wall", "position": [5, 1, 0], "scale": [4, 2, 4],
-       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Wall"}]}]})"),
-                      "scene.json");
+  buildTwoCubes(scene, "Kit", "Wall");
   const Shot shot = shoot();
   Camera* cam = scene.find("Cam")->getComponent<Camera>();
   EXPECT_EQ(shot.at(cam->worldToScreenPoint({-5, 2, 0})), glm::ivec3(255, 0, 0));
@@ -423,15 +431,7 @@ TEST_F(SceneFixture, APictureOutOfSightForAWhileKeepsItsCopy) {
   writePng("Away", 0, 255, 0);
   write("Materials/Near.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Near"})");
   write("Materials/Away.material.json", R"({"shader": "unlit", "texture": "TEXTURES/Away"})");
-  scene.buildFromJson(Json::parse(R"({
-    "objects": [
-      {"name": "Cam", "position": [0, 40, 0], "rotation": [90, 0, 0],
-       "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "solid", "background": [0, 0, 0, 1]}]},
-      {"name": "Near", "position": [-5, 1, 0], "scale": [4, 2, 4],
-       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Near"}]},
-      {"name": "Away", "position": [5, 1, 0], "scale": [4, 2, 4],
-       "components": [{"type": "MeshRenderer", "mesh": "cube", "material": "Materials/Away"}]}]})"),
-                      "scene.json");
+  buildTwoCubes(scene, "Near", "Away");
   auto& renderer = static_cast<GlesRenderer&>(display->renderer());
   Transform& away = scene.find("Away")->transform();
   ASSERT_EQ(shoot().at(scene.find("Cam")->getComponent<Camera>()->worldToScreenPoint({5, 2, 0})),
